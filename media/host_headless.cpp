@@ -1,0 +1,2 @@
+// Stub host.
+#include "media/headless.h"

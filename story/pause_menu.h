@@ -1,0 +1,20 @@
+// The pause menu and its equipment, item, status, save and load screens.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t menu_cursor, menu_entries;
+extern int32_t equip_col, equip_row, equip_cols, equip_rows;
+extern int32_t item_col, item_row, item_cols, item_rows;
+
+void PauseMenuInput();
+void DrawPauseMenu();
+void EquipmentInput();
+void DrawEquipmentScreen();
+void ItemInput();
+void DrawItemScreen();
+void StatusInput();
+void DrawStatusScreen();
+void SaveConfirmInput();
+void SaveDoneInput();
+void LoadConfirmInput();

@@ -1,0 +1,4 @@
+// Story cases of the region.
+#include "story/story_script.h"
+
+bool RunFarScript(int map_id, int slot) { return false; }

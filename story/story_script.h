@@ -1,0 +1,68 @@
+// The story script: cases chosen by map and event slot, the operations they
+// are written with, the fix-ups applied after a map's events are loaded, and
+// the boss-fight start run when a message closes.
+//
+// Each region keeps its cases in a file of its own (script_home.cpp,
+// script_human.cpp, script_far.cpp, script_towers.cpp, script_past.cpp), with
+// one entry point that returns true when it has a case for (map, slot).
+#pragma once
+
+#include <cstdint>
+
+void RunStoryScript(int slot, int map_id);
+void ApplyEventFixups(int map_id);
+// After-message action 1..13: arena cells, music, sound 11, scene 230.
+void StartBossFight(int action);
+
+// ---- region entry points ----------------------------------------------------
+bool RunHomeScript(int map_id, int slot);     // maps 0..16 and the caves 104..126
+bool RunHumanScript(int map_id, int slot);    // 18..24, 201..610
+bool RunFarScript(int map_id, int slot);      // 30..35, 81, 402, 411
+bool RunTowerScript(int map_id, int slot);    // 701..844
+bool RunPastScript(int map_id, int slot);     // 901..941
+
+// ---- operations the cases are written with ---------------------------------
+// Lines are written in order from line 0; last_line follows the last one.
+// Texts are Shift-JIS literals (the game's sources are compiled to CP932).
+int Line(const char* text);          // next line; returns its index
+void Page();                         // a page mark ("stop")
+int LineCount();                     // lines written so far in this message
+
+enum ThingClass { THING_WEAPON, THING_CLOTHES, THING_ACCESSORY, THING_ITEM };
+
+// Owned flag of a thing (a reference into GameState).
+int32_t& Owned(ThingClass cls, int index);
+const char* ThingName(ThingClass cls, int index);
+
+// Sets the owned flag, writes "【name】を手に入れた" and plays the jingle at
+// that line. Returns the line's index.
+int Gain(ThingClass cls, int index);
+// The same with the line given in full (the letter, the true memo ...).
+int GainWithLine(ThingClass cls, int index, const char* line);
+// A chest: gives its content once; afterwards "rir「もう何も入ってないみたい」".
+void Chest(ThingClass cls, int index);
+// A charm of map 2: like a chest, with sound 10 at line 0 instead of the jingle.
+void Charm(int item);
+// "rirは【name】を渡した". Returns the line's index.
+int HandOver(ThingClass cls, int index);
+// Requests sound `id` when line `line` first shows (99 = the item jingle).
+void SoundAtLine(int line, int id);
+// Spring: full HP and "お水を飲んで体力回復！".
+void Spring();
+// A held-item obstacle. With `needed` held: `opened` line, event `slot` off,
+// story flag `flag` (if >= 0) = 1, sound `sound_id` at line 0; returns true.
+// Otherwise `refusal`, and when `needed` is owned but not held a page mark and
+// `hint` (if not null); returns false.
+bool UseHeldItem(int slot, int needed, const char* opened, int flag, int sound_id,
+                 const char* refusal, const char* hint);
+// A good of the shop: 10000 gold each.
+void BuyGood(int slot, ThingClass cls, int index);
+
+// Event changes.
+void EventOff(int slot);
+void EventOn(int slot);
+void SetWarpTarget(int slot, int map_id);
+void WalkTo(int slot, double x, double y);
+
+int32_t& Flag(int index);            // story_flags[index]
+void SetScene(int scene);            // func_state

@@ -69,6 +69,12 @@ static_assert(offsetof(EnemyRecord, exp) == 244);
 
 extern EnemyRecord EnemyTable[ENEMY_SLOTS];
 
+// dir * 3, the standing cell of a facing, without overflow for any stored dir.
+inline int32_t StandingCell(int32_t dir) {
+  int64_t cell = int64_t(dir) * 3;
+  return cell > INT32_MAX ? INT32_MAX : cell < INT32_MIN ? INT32_MIN : int32_t(cell);
+}
+
 void LoadEnemies(int map_id);
 void FinishEnemySpawn(int slot);
 void DrawEnemies();

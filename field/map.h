@@ -43,6 +43,9 @@ extern GraphHandle tile_images[TILE_COUNT];
 // Pixel coordinate to cell: trunc(p * 0.125).
 int PixelToCell(double p);
 
+// The tile strip number of a map id by the range table; sets music_request
+// where a range names a track.
+int ChooseTileStrip(int map_id);
 void LoadMap(int map_id);
 // 1 if the cell holding the map pixel (x, y) is a wall. Cells outside the grid
 // count as walls.

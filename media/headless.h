@@ -53,3 +53,9 @@ const std::vector<std::string>& HeadlessConsoleLog();
 // Mixes `frames` stereo frames of whatever is playing now (44100 Hz, S16),
 // advancing playback positions. Tests listen with this.
 void HeadlessMixInto(int16_t* out, int frames);
+
+// The layer's own log lines (what it would write to Log.txt), oldest first.
+const std::vector<std::string>& HeadlessLayerLog();
+
+// The title given to SetWindowTitle (Shift-JIS, as passed).
+const std::string& HeadlessWindowTitle();

@@ -66,3 +66,14 @@ void WalkTo(int slot, double x, double y);
 
 int32_t& Flag(int index);            // story_flags[index]
 void SetScene(int scene);            // func_state
+
+// ---- further operations -------------------------------------------------------
+// Starts a new message: the next Line() writes line 0 (RunStoryScript does this).
+void BeginMessage();
+// A warp's whole target: map and arrival cell.
+void SetWarp(int slot, int map_id, int cell_x, int cell_y);
+// Moves an event by (dx, dy) pixels.
+void MoveEvent(int slot, double dx, double dy);
+// One line chosen by GetRandom(9): 0 keeps `normal`, 1..9 take alternatives[r - 1].
+int RandomLine(const char* normal, const char* const alternatives[9]);
+void AddExp(int amount);

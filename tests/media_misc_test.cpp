@@ -1,0 +1,174 @@
+// Data files, random numbers and the screen console.
+#include <cstring>
+#include <set>
+
+#include "media_fixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace media {
+constexpr int kInstanceLockHeld = -2;
+std::string InstanceLockPath(const char* title_sjis);
+int TakeInstanceLock(const char* title_sjis);
+void ReleaseInstanceLock(int fd);
+void UnseedRandom();
+void SeedRandom(uint32_t seed);
+uint32_t RandomWord();
+}  // namespace media
+
+namespace {
+
+class MediaMiscTest : public MediaTest {};
+
+TEST_F(MediaMiscTest, DataFileReadsEveryByteThenEnds) {
+  std::string path = WriteBytes("d.bin", std::string("a\0\xff\n", 4));
+  int h = OpenDataFile(path.c_str());
+  ASSERT_GT(h, 0);
+  for (int want : {97, 0, 255, 10, -1, -1}) EXPECT_EQ(ReadDataFileChar(h), want);
+  EXPECT_EQ(CloseDataFile(h), 0);
+  EXPECT_EQ(CloseDataFile(h), -1);
+  EXPECT_EQ(ReadDataFileChar(h), -1);
+  for (int bad : {0, -1, h + 100}) {
+    EXPECT_EQ(ReadDataFileChar(bad), -1);
+    EXPECT_EQ(CloseDataFile(bad), -1);
+  }
+  EXPECT_EQ(OpenDataFile(TempPath("none.txt").c_str()), 0);
+  EXPECT_EQ(OpenDataFile(nullptr), 0);
+  int again = OpenDataFile(path.c_str());
+  EXPECT_NE(again, h);  // a closed handle is not handed out again
+  CloseDataFile(again);
+}
+
+TEST_F(MediaMiscTest, AtMost512DataFilesOpen) {
+  std::string path = WriteBytes("many.bin", "x");
+  std::vector<int> open;
+  for (int i = 0; i < 512; ++i) {
+    open.push_back(OpenDataFile(path.c_str()));
+    ASSERT_GT(open.back(), 0) << i;
+  }
+  EXPECT_EQ(OpenDataFile(path.c_str()), 0);
+  EXPECT_EQ(HeadlessLayerLog().back(), u8"同時に開けるファイルの数が限界を超えました\n");
+  EXPECT_EQ(ReadDataFileChar(open[511]), 'x');
+  CloseDataFile(open[0]);
+  int h = OpenDataFile(path.c_str());
+  EXPECT_GT(h, 0);
+  EXPECT_EQ(ReadDataFileChar(h), 'x');
+  // MediaEnd closes whatever is still open.
+  MediaEnd();
+  MediaInit();
+  EXPECT_EQ(ReadDataFileChar(h), -1);
+}
+
+TEST_F(MediaMiscTest, GeneratorReferenceSequenceForDefaultSeed) {
+  media::UnseedRandom();
+  const uint32_t want[] = {3510405877u, 4290933890u, 2191955339u, 564929546u,
+                           152112058u,  4262624192u, 2687398418u, 268830360u,
+                           1763988213u, 578848526u,  4212814465u, 3596577449u};
+  for (uint32_t w : want) EXPECT_EQ(media::RandomWord(), w);
+}
+
+TEST_F(MediaMiscTest, GetRandomRange) {
+  media::SeedRandom(4357);
+  // Upper half of r * (n + 1): the first word 3510405877 with n = 9 gives 8.
+  EXPECT_EQ(GetRandom(9), 8);
+  int counts[8] = {};
+  for (int i = 0; i < 8000; ++i) {
+    int r = GetRandom(7);
+    ASSERT_GE(r, 0);
+    ASSERT_LE(r, 7);
+    ++counts[r];
+  }
+  for (int c : counts) EXPECT_NEAR(c, 1000, 150);
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(GetRandom(0), 0);
+    EXPECT_EQ(GetRandom(-5), 0);
+    int big = GetRandom(INT32_MAX);
+    EXPECT_GE(big, 0);
+  }
+}
+
+TEST_F(MediaMiscTest, ConsoleWrapsAndScrolls) {
+  EXPECT_TRUE(HeadlessConsoleLog().empty());
+  PrintScreenConsole("map read error\n");
+  PrintScreenConsole("a\tb%d\x01\n", 7);
+  ASSERT_EQ(HeadlessConsoleLog().size(), 2u);
+  EXPECT_EQ(HeadlessConsoleLog()[0], "map read error");
+  EXPECT_EQ(HeadlessConsoleLog()[1], "a    b7");
+  // 100 wide characters (2 bytes, 16 px each): 40 fit in 640 px.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "\x82\xa0";
+  PrintScreenConsole("%s\n", wide.c_str());
+  ASSERT_EQ(HeadlessConsoleLog().size(), 5u);
+  EXPECT_EQ(HeadlessConsoleLog()[2].size(), 80u);
+  EXPECT_EQ(HeadlessConsoleLog()[4].size(), 40u);
+  // A lead byte at the very end is kept as one byte, not read past the text.
+  PrintScreenConsole("\x82");
+  EXPECT_EQ(HeadlessConsoleLog().back(), "\x82");
+  // The screen holds 30 lines of 16 px; more scroll the first ones away.
+  for (int i = 0; i < 40; ++i) PrintScreenConsole("\nline %d", i);
+  EXPECT_EQ(HeadlessConsoleLog().back(), "line 39");
+  // An overlong formatted text is cut at the buffer, not overrun.
+  std::string huge(5000, 'x');
+  EXPECT_EQ(PrintScreenConsole("%s", huge.c_str()), 0);
+  EXPECT_EQ(PrintScreenConsole(nullptr), 0);
+}
+
+TEST_F(MediaMiscTest, KeysAndPadAsSet) {
+  char keys[256];
+  HeadlessSetKey(KEY_Z, true);
+  HeadlessSetKey(999, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_EQ(GetKeyStates(keys), 0);
+    EXPECT_EQ(keys[KEY_Z], 1);
+    EXPECT_EQ(keys[KEY_X], 0);
+  }
+  HeadlessReleaseAllKeys();
+  GetKeyStates(keys);
+  EXPECT_EQ(keys[KEY_Z], 0);
+  HeadlessSetPad(0x9);
+  EXPECT_EQ(GetPadInput(1), 0x9u);
+  EXPECT_EQ(GetPadInput(2), 0u);
+}
+
+TEST_F(MediaMiscTest, WindowCloseAndSecondCopy) {
+  EXPECT_EQ(ProcessMessage(), 0);
+  HeadlessCloseWindow();
+  EXPECT_EQ(ProcessMessage(), -1);
+  EXPECT_EQ(ProcessMessage(), -1);
+  MediaEnd();
+  HeadlessReset();
+  HeadlessSimulateSecondCopy(true);
+  EXPECT_EQ(MediaInit(), -1);
+  EXPECT_EQ(HeadlessLayerLog().back(), u8"二重起動されています、ソフトを終了します\n");
+  HeadlessSimulateSecondCopy(false);
+  EXPECT_EQ(MediaInit(), 0);
+}
+
+TEST_F(MediaMiscTest, SecondCopyLockHeldUntilTheHolderEnds) {
+  std::string title = "media lock test " + std::to_string(getpid());
+  int first = media::TakeInstanceLock(title.c_str());
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(media::TakeInstanceLock(title.c_str()), media::kInstanceLockHeld);
+  int other = media::TakeInstanceLock((title + " other").c_str());  // another title
+  EXPECT_GE(other, 0);
+  media::ReleaseInstanceLock(other);
+  media::ReleaseInstanceLock(first);
+  // A holder that dies without letting go (abort) frees the lock all the same.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (media::TakeInstanceLock(title.c_str()) < 0) _exit(3);
+    abort();
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  int again = media::TakeInstanceLock(title.c_str());
+  EXPECT_GE(again, 0);
+  media::ReleaseInstanceLock(again);
+  remove(media::InstanceLockPath(title.c_str()).c_str());
+  remove(media::InstanceLockPath((title + " other").c_str()).c_str());
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The home side's script cases: the main chain's fixed lines and counts, the
+// obstacles and pick-ups, and the shape of every message (line widths, pages).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/player_state.h"
+#include "story/events.h"
+#include "story/items.h"
+#include "story/message.h"
+#include "story/story_script.h"
+
+namespace {
+
+void Fresh() {
+  GameState = GameStateRecord{};
+  GameState.hp = 10;
+  GameState.max_hp = 40;
+  for (auto& e : EventTable) e = EventRecord{};
+  for (int i = 0; i < EVENT_SLOTS; ++i) {
+    EventTable[i].id = i;
+    EventTable[i].active = 1;
+  }
+  MessageBuffer = MessageBufferRecord{};
+  MessageBuffer.sound_line = 9999;
+  MessageBuffer.sound_id = 9999;
+  LoadItemTables();
+}
+
+bool RunCase(int map, int slot) {
+  BeginMessage();
+  return RunHomeScript(map, slot);
+}
+
+std::string LineAt(int i) { return MessageBuffer.lines[i]; }
+
+bool AnyLineIs(const char* text) {
+  for (int i = 0; i <= MessageBuffer.last_line; ++i)
+    if (LineAt(i) == text) return true;
+  return false;
+}
+
+struct ChainCase {
+  const char* name;
+  int map, slot;
+  std::function<void()> setup;
+  int last_line;
+  int fixed_index;           // -1: no line checked
+  const char* fixed_line;
+  int sound_line;            // 9999: none
+  int progress_after;
+  std::function<bool()> after;
+};
+
+}  // namespace
+
+// The main chain, step by step: counts of lines (page marks included), the
+// lines the story fixes, the jingle, the new progress value.
+TEST(WorldHomeScript, MainChainSteps) {
+  auto at = [](int p) { return [p] { progress() = p; }; };
+  const std::vector<ChainCase> cases = {
+      {"Nekojii hands over the letter", 8, 1, at(0), 19, 19, "【猫爺の手紙】を受け取った", 19, 1,
+       [] { return GameState.item_owned[1] == 1; }},
+      {"Nekojii waits for the letter", 8, 1, at(1), 1, 0, "猫爺「隣村の村長さんに早く手紙を届けて",
+       9999, 1, nullptr},
+      {"the village head reads the letter", 12, 2, [] { progress() = 1; GameState.item_owned[1] = 1; },
+       49, -1, nullptr, 9999, 2,
+       [] { return GameState.item_owned[1] == 1 && AnyLineIs("rirは【猫爺の手紙】を渡した"); }},
+      {"Nekojii writes the pass", 8, 1, at(2), 44, -1, nullptr, 9999, 3, nullptr},
+      {"Nekojii waits at 3", 8, 1, at(3), 4, -1, nullptr, 9999, 3, nullptr},
+      {"Nekojii waits at 4", 8, 1, at(4), 4, -1, nullptr, 9999, 4, nullptr},
+      {"the guard steps aside", 2, 6, at(3), 22, -1, nullptr, 9999, 4,
+       [] { return EventTable[6].target_x == 160 && EventTable[6].target_y == 64; }},
+      {"the dog head gives the hammer", 14, 2, at(4), 58, 56, "【ハンマー】を手に入れた", 56, 5,
+       [] { return GameState.item_owned[2] == 1; }},
+      {"Nekojii waits at 5", 8, 1, at(5), 5, -1, nullptr, 9999, 5, nullptr},
+      {"Mei and Wantaro are found", 126, 1, at(5), 27, -1, nullptr, 9999, 6,
+       [] { return EventTable[1].active == 0; }},
+      {"Nekojii gives the staff", 8, 1, at(6), 56, 51, "【猫の杖】を手に入れた", 51, 100,
+       [] { return GameState.item_owned[5] == 1; }},
+      {"Nekojii after the staff", 8, 1, at(100), 1, 0, "猫爺「また会える日を楽しみに", 9999, 100,
+       nullptr},
+  };
+  for (const ChainCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    c.setup();
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    EXPECT_EQ(MessageBuffer.last_line, c.last_line);
+    if (c.fixed_index >= 0) EXPECT_EQ(LineAt(c.fixed_index), c.fixed_line);
+    EXPECT_EQ(MessageBuffer.sound_line, c.sound_line);
+    if (c.sound_line != 9999) EXPECT_EQ(MessageBuffer.sound_id, 99);
+    EXPECT_EQ(progress(), c.progress_after);
+    if (c.after) EXPECT_TRUE(c.after());
+  }
+}
+
+// Obstacles: the held item opens them, the owned-but-not-held item adds a hint.
+TEST(WorldHomeScript, ObstaclesAndTheirHints) {
+  struct Case {
+    int map, slot, item, flag, sound;
+    const char* opened;
+    const char* refusal;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {15, 2, 2, 101, 13, "ハンマーを使って岩を壊した！", "岩が邪魔で先に進めない",
+       "rir「確かこの岩を壊すには・・・・」"},
+      {119, 2, 3, 102, 15, "洞窟の鍵を使って扉が開いた！", "扉が邪魔で先に進めない",
+       "rir「あの鍵が使えるのかな？」"},
+      {16, 2, 5, 103, 15, "猫の杖が結界を消し去ってゆく・・・・・", "謎の結界により先に進めない",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened);
+    Fresh();
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    EXPECT_EQ(MessageBuffer.last_line, 0);
+    EXPECT_EQ(LineAt(0), c.refusal);
+
+    Fresh();
+    GameState.item_owned[c.item] = 1;
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    EXPECT_EQ(MessageBuffer.last_line, 2);
+    EXPECT_EQ(LineAt(1), "stop");
+    if (c.hint) EXPECT_EQ(LineAt(2), c.hint);
+    EXPECT_EQ(Flag(c.flag), 0);
+
+    GameState.held_item = c.item;
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    EXPECT_EQ(MessageBuffer.last_line, 0);
+    EXPECT_EQ(LineAt(0), c.opened);
+    EXPECT_EQ(Flag(c.flag), 1);
+    EXPECT_EQ(EventTable[c.slot].active, 0);
+    EXPECT_EQ(MessageBuffer.sound_line, 0);
+    EXPECT_EQ(MessageBuffer.sound_id, c.sound);
+  }
+}
+
+// Pick-ups: chests and charms give once, springs heal, gifts come once.
+TEST(WorldHomeScript, PickUpsGiveOnce) {
+  struct Case {
+    int map, slot;
+    int32_t* owned;
+    int sound_id;
+    int progress;
+  };
+  GameStateRecord& g = GameState;
+  const Case cases[] = {
+      {104, 1, &g.item_owned[3], 99, 5},     {109, 1, &g.clothes_owned[2], 99, 5},
+      {114, 2, &g.accessory_owned[1], 99, 5}, {124, 1, &g.weapon_owned[2], 99, 5},
+      {2, 7, &g.item_owned[27], 10, 4},       {2, 16, &g.item_owned[28], 10, 4},
+      {2, 22, &g.item_owned[34], 10, 4},      {12, 5, &g.clothes_owned[1], 99, 1},
+      {14, 9, &g.weapon_owned[1], 99, 4},     {4, 1, &g.item_owned[4], 99, 6},
+      {4, 2, &g.accessory_owned[2], 99, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("map " + std::to_string(c.map) + " slot " + std::to_string(c.slot));
+    Fresh();
+    progress() = c.progress;
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    EXPECT_EQ(*c.owned, 1);
+    EXPECT_EQ(MessageBuffer.sound_id, c.sound_id);
+    ASSERT_TRUE(RunCase(c.map, c.slot));
+    const std::string second = LineAt(0);
+    EXPECT_EQ(second.find("を手に入れた"), std::string::npos) << "given twice";
+  }
+  for (int map_slot : {10402, 10603, 11403, 11802}) {
+    Fresh();
+    ASSERT_TRUE(RunCase(map_slot / 100, map_slot % 100));
+    EXPECT_EQ(GameState.hp, GameState.max_hp);
+    EXPECT_EQ(LineAt(0), "お水を飲んで体力回復！");
+  }
+}
+
+// The charm stone pays once; the boss strips remove themselves.
+TEST(WorldHomeScript, StoneAndStrips) {
+  Fresh();
+  ASSERT_TRUE(RunCase(16, 4));
+  EXPECT_EQ(LineAt(0), "8枚の魔除けの札が光り始めた！！");
+  EXPECT_EQ(GameState.exp, 200);
+  EXPECT_EQ(Flag(115), 1);
+  EXPECT_EQ(EventTable[4].active, 0);
+  ASSERT_TRUE(RunCase(16, 4));
+  EXPECT_EQ(GameState.exp, 200);
+
+  const struct {
+    int map, slot;
+    const char* line;
+  } strips[] = {{11, 2, "・・・・どこからか気配を感じる！！！"},
+                {16, 5, "・・・・どこからか気配を感じる！！！"},
+                {125, 2, "「ジャマヲスルモノは・・・・・・"}};
+  for (const auto& s : strips) {
+    Fresh();
+    ASSERT_TRUE(RunCase(s.map, s.slot));
+    EXPECT_EQ(LineAt(0), s.line);
+    EXPECT_EQ(EventTable[s.slot].active, 0);
+  }
+}
+
+// Every case of the region at every stage of the home chain: lines fit the
+// window (40 bytes), pages hold at most four lines, no page is empty, no
+// message ends on a page mark, and every speaker's turn is closed.
+TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
+  const int maps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
+                      104, 106, 109, 114, 118, 119, 124, 125, 126};
+  const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 231};
+  int cases_seen = 0;
+  for (int map : maps) {
+    for (int slot = 0; slot < EVENT_SLOTS; ++slot) {
+      for (int stage : stages) {
+        for (int owned = 0; owned < 2; ++owned) {
+          Fresh();
+          progress() = stage;
+          if (owned) {
+            for (int i = 1; i < 36; ++i) GameState.item_owned[i] = 1;
+            for (int i = 1; i < 9; ++i) {
+              GameState.weapon_owned[i] = 1;
+              GameState.clothes_owned[i] = 1;
+              GameState.accessory_owned[i] = 1;
+            }
+            Flag(11) = 1;
+          }
+          if (!RunCase(map, slot)) break;
+          ++cases_seen;
+          const std::string where = "map " + std::to_string(map) + " slot " +
+                                    std::to_string(slot) + " at " + std::to_string(stage);
+          int on_page = 0;
+          int open_turns = 0;
+          for (int i = 0; i <= MessageBuffer.last_line; ++i) {
+            const std::string line = LineAt(i);
+            EXPECT_LE(line.size(), 40u) << where << " line " << i;
+            if (line == "stop") {
+              EXPECT_GT(on_page, 0) << where << ": empty page before line " << i;
+              EXPECT_LT(i, MessageBuffer.last_line) << where << ": ends on a page mark";
+              on_page = 0;
+              continue;
+            }
+            EXPECT_FALSE(line.empty()) << where << " line " << i;
+            ++on_page;
+            EXPECT_LE(on_page, 4) << where << ": page too long at line " << i;
+            // Count 「 and 」 (CP932 0x81 0x75 / 0x81 0x76) across the message.
+            for (size_t k = 0; k + 1 < line.size(); ++k) {
+              const unsigned char a = line[k], b = line[k + 1];
+              if (a == 0x81 && b == 0x75) ++open_turns;
+              if (a == 0x81 && b == 0x76) --open_turns;
+              if (a >= 0x81) ++k;  // skip the second byte of a double-byte character
+            }
+          }
+          EXPECT_EQ(open_turns, 0) << where << ": a speaker's turn is not closed";
+        }
+      }
+    }
+  }
+  EXPECT_GT(cases_seen, 100);
+}

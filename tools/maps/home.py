@@ -1,0 +1,607 @@
+#!/usr/bin/env python3
+"""Writes the maps of the home side: data/map/<id>/map.dat, events.csv, enemy.csv.
+
+The written files are the source of truth and are kept in the repository; this
+script is only a convenience for laying them out again. Run from the
+repository root: python3 tools/maps/home.py
+
+Symbols used while drawing (translated to tile bytes on writing; the tile
+scheme is docs/tiles.md):
+  open ground: ',' plain ground 0   '.' floor 0   '=' path 1   'g' gate floor 1
+               '*' flowers 3   'd' doormat 8   ':' texture 2
+  walls:       '#' main wall 21   'c' cliff 21   'T' tree 23   '~' water 24
+               'h' house wall 26   'r' roof 27   'f' fence 28
+"""
+import os
+
+TILE = {
+    ',': '0', '.': '0', '=': '1', 'g': '1', '*': '3', 'd': '8', ':': '2',
+    '#': 'E', 'c': 'E', 'T': 'G', '~': 'H', 'h': 'J', 'r': 'K', 'f': 'L',
+}
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+
+
+class Map:
+    def __init__(self, mid, w, h, fill='#', floor=','):
+        self.mid, self.w, self.h = mid, w, h
+        self.g = [[fill] * w for _ in range(h)]
+        self.events = []      # (comment, [30 values])
+        self.enemies = []     # (comment, [31 values])
+        if floor:
+            self.rect(1, 1, w - 2, h - 2, floor)
+
+    def rect(self, x0, y0, x1, y1, ch):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.g[y][x] = ch
+
+    def frame(self, x0, y0, x1, y1, ch):
+        for x in range(x0, x1 + 1):
+            self.g[y0][x] = ch
+            self.g[y1][x] = ch
+        for y in range(y0, y1 + 1):
+            self.g[y][x0] = ch
+            self.g[y][x1] = ch
+
+    def put(self, x, y, ch):
+        self.g[y][x] = ch
+
+    def house(self, x, y, w=10, h=5, door=True):
+        """A house block; its door notch is 2 cells at the bottom centre."""
+        self.rect(x, y, x + w - 1, y + h - 2, 'r')
+        self.rect(x, y + h - 1, x + w - 1, y + h - 1, 'h')
+        dx = x + w // 2 - 1
+        if door:
+            self.put(dx, y + h - 1, 'd')
+            self.put(dx + 1, y + h - 1, 'd')
+        return dx, y + h - 1
+
+    # ---- events --------------------------------------------------------
+    def ev(self, note, walks, pattern, image, x, y, hit, speed=0, d=1, visible=1,
+           kind=0, dest=(0, 0, 0), action=0, timer=0):
+        slot = len(self.events)
+        hx, hy, hw, hh = hit
+        rec = [slot, walks, pattern, image, x, y, 16, 16, hx, hy, hw, hh, speed, d,
+               visible, kind, dest[0], dest[1], dest[2], 0, action, timer, 0, 0,
+               0, 0, 0, 0, 0, 0]
+        if kind in (1, 2) and not visible:
+            rec[6], rec[7] = hw, hh
+        self.events.append((note, rec))
+        return slot
+
+    def warp(self, note, x, y, wc, hc, dest_map, dx, dy):
+        """An invisible warp band of wc x hc cells at cell (x, y)."""
+        return self.ev(note, 0, 1, 0, x, y, (0, 0, wc * 8, hc * 8), visible=0, kind=1,
+                       dest=(dest_map, dx, dy))
+
+    def door(self, note, dx, dy, dest_map, lx, ly):
+        """A house door: the band covers the notch and the face of the wall
+        beside it, so walking up anywhere along four cells enters."""
+        return self.ev(note, 0, 1, 0, dx - 1, dy, (0, 0, 32, 12), visible=0, kind=1,
+                       dest=(dest_map, lx, ly))
+
+    def person(self, note, image, x, y, d=1, speed=0, timer=0):
+        """A character sheet. With speed 0 the person stays on the spot and
+        looks about (the random walk turns it every 240 frames)."""
+        return self.ev(note, 1, 0, image, x, y, (1, 1, 14, 14), speed=speed, d=d,
+                       timer=timer)
+
+    def thing(self, note, image, x, y, kind=0, hit=(0, 0, 16, 16)):
+        """A single picture: chest, sign, spring, rock, door, furniture."""
+        return self.ev(note, 0, 1, image, x, y, hit, kind=kind)
+
+    def strip(self, note, x, y, wc, hc, action=0):
+        return self.ev(note, 0, 1, 0, x, y, (0, 0, wc * 8, hc * 8), visible=0,
+                       action=action)
+
+    def blocker(self, note, image, x, y, hit=(0, 0, 16, 16)):
+        return self.ev(note, 0, 1, image, x, y, hit, kind=2)
+
+    # ---- enemies -------------------------------------------------------
+    def enemy(self, note, kind, x, y, d=1, boss=0, **over):
+        base = dict(KINDS[kind])
+        base.update(over)
+        slot = len(self.enemies)
+        p = base.get('params', [0] * 10)
+        rec = [slot, base.get('motion', 0), base['image'], x, y, base['w'], base['h'],
+               *base['hit'], base['speed'], d, 1, base['routine'], base['hp'],
+               base['atk'], base['def'], base['exp'], base.get('ghost', 0), boss, *p]
+        assert len(rec) == 31
+        self.enemies.append((note, rec))
+
+    # ---- output ----------------------------------------------------------
+    def write(self):
+        d = os.path.join(ROOT, 'data', 'map', str(self.mid))
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, 'map.dat'), 'w', newline='\n') as f:
+            for row in self.g:
+                f.write(''.join(TILE[c] for c in row) + '\n')
+        with open(os.path.join(d, 'events.csv'), 'w', newline='\n') as f:
+            f.write('// id,walks,pattern,image,x,y,draw_w,draw_h,hit_x,hit_y,hit_w,hit_h,'
+                    'speed,dir,visible,kind,dest_map,dest_x,dest_y,reserved,action,'
+                    'timer,inner_w,inner_h,r24,r25,r26,r27,r28,r29\n')
+            for note, rec in self.events:
+                f.write('// slot %d: %s\n' % (rec[0], note))
+                f.write(','.join(str(v) for v in rec) + '\n')
+        with open(os.path.join(d, 'enemy.csv'), 'w', newline='\n') as f:
+            f.write('// no,motion,image,x,y,w,h,hit_x,hit_y,hit_w,hit_h,speed,dir,visible,'
+                    'routine,hp,attack,defence,exp,ghost,boss,p0,p1,p2,p3,p4,p5,p6,p7,p8,p9\n')
+            for note, rec in self.enemies:
+                f.write('// %s\n' % note)
+                f.write(','.join(str(v) for v in rec) + '\n')
+
+
+# Ordinary enemies of the region and the three bosses (stats in the world plan).
+KINDS = {
+    # home fields (maps 1, 2): level 1..4
+    'slime': dict(image=1, w=16, h=16, hit=(2, 4, 12, 12), speed=5, routine=0,
+                  hp=24, atk=119, **{'def': 100}, exp=10, params=[0, 120, 0, 0, 0, 0, 0, 0, 0, 0]),
+    'rat': dict(image=3, w=16, h=16, hit=(2, 4, 12, 12), speed=7, routine=1,
+                hp=30, atk=123, **{'def': 104}, exp=14),
+    # dog village fields (15, 16): level 4..8
+    'bee': dict(image=5, w=16, h=16, hit=(2, 2, 12, 12), speed=12, routine=0,
+                hp=36, atk=133, **{'def': 114}, exp=16, params=[0, 60, 0, 0, 0, 0, 0, 0, 0, 0]),
+    'snake': dict(image=7, w=16, h=16, hit=(2, 4, 12, 12), speed=8, routine=2,
+                  hp=44, atk=136, **{'def': 117}, exp=18),
+    'mushroom': dict(image=6, w=16, h=16, hit=(2, 2, 12, 14), speed=4, routine=3,
+                     hp=50, atk=138, **{'def': 120}, exp=22,
+                     params=[60, 0, 0, 0, 0, 14, 0, 0, 0, 0]),
+    # caves 104..126: level 5..9
+    'bat': dict(image=8, w=16, h=16, hit=(2, 2, 12, 12), speed=14, routine=0,
+                hp=36, atk=137, **{'def': 121}, exp=20, params=[0, 45, 0, 0, 0, 0, 0, 0, 0, 0]),
+    'cslime': dict(image=11, w=16, h=16, hit=(2, 4, 12, 12), speed=6, routine=0,
+                   hp=50, atk=139, **{'def': 125}, exp=22),
+    'spider': dict(image=9, w=16, h=16, hit=(1, 3, 14, 12), speed=9, routine=1,
+                   hp=45, atk=140, **{'def': 124}, exp=26),
+    'golem': dict(image=10, w=16, h=16, hit=(1, 1, 14, 14), speed=4, routine=4,
+                  hp=70, atk=144, **{'def': 130}, exp=32,
+                  params=[90, 0, 0, 0, 0, 14, 0, 0, 0, 0]),
+    # bosses
+    'boss1': dict(image=2, w=32, h=32, hit=(4, 4, 24, 24), speed=14, routine=17,
+                  hp=180, atk=129, **{'def': 115}, exp=150, ghost=1),
+    'boss2': dict(image=35, w=32, h=32, hit=(2, 4, 28, 26), speed=10, routine=5,
+                  hp=200, atk=147, **{'def': 135}, exp=500,
+                  params=[0, 0, 0, 0, 0, 2, 0, 0, 0, 0]),
+    'boss3': dict(image=4, w=32, h=32, hit=(3, 3, 26, 26), speed=9, routine=6,
+                  hp=220, atk=156, **{'def': 140}, exp=800,
+                  params=[60, 0, 0, 0, 0, 15, 0, 0, 0, 2]),
+}
+
+
+def house_interior(mid, floor='.'):
+    """A room of 24 x 16 cells in a 36 x 22 map; the way out is at the bottom."""
+    m = Map(mid, 36, 22, fill='#', floor=None)
+    m.rect(6, 4, 29, 19, floor)
+    m.rect(16, 19, 19, 19, 'd')
+    m.warp('the way out to the town', 16, 19, 4, 1, 0, *HOUSE_LANDING[mid])
+    return m
+
+
+# Doors of the town: house map -> (door notch x, door row). Landing outside is
+# two rows below the notch; landing inside every house is (17, 16).
+HOUSES = {3: (4, 3), 4: (18, 3), 6: (34, 3), 7: (4, 16), 8: (44, 16), 9: (4, 28), 10: (44, 28)}
+HOUSE_LANDING = {}
+
+
+def town():
+    m = Map(0, 64, 40, fill='T', floor=',')
+    # roads
+    m.rect(1, 10, 62, 11, '=')
+    m.rect(1, 23, 62, 24, '=')
+    m.rect(30, 4, 33, 38, '=')
+    m.rect(49, 4, 50, 10, '=')
+    # houses
+    doors = {}
+    for hid, (x, y) in HOUSES.items():
+        doors[hid] = m.house(x, y)
+    doors[5] = m.house(45, 0, w=10, h=4)      # rir's house, against the north edge
+    m.rect(45, 0, 54, 0, 'T')
+    for hid, (dx, dy) in doors.items():
+        HOUSE_LANDING[hid] = (dx, dy + 2)
+    # the pond in the middle of the square, with flowers round it
+    m.rect(18, 14, 27, 20, '*')
+    m.rect(20, 15, 25, 19, '~')
+    m.rect(36, 14, 41, 20, '*')
+    # a fenced yard for the chickens (south-east)
+    m.frame(55, 27, 62, 35, 'f')
+    m.rect(56, 28, 61, 34, ',')
+    # trees
+    for x, y in [(16, 30), (17, 31), (24, 33), (40, 30), (41, 33), (60, 5), (58, 14), (2, 13), (14, 36)]:
+        m.put(x, y, 'T')
+    # the way out to the fields
+    m.rect(29, 38, 34, 38, '=')
+    m.warp('the way to the fields (map 1)', 29, 38, 6, 1, 1, 31, 4)
+    order = [3, 4, 5, 6, 7, 8, 9, 10]
+    names = {3: 'the inn', 4: "Mei's house", 5: "rir's house", 6: 'the general store',
+             7: 'the tabby family', 8: "Nekojii's house", 9: "granny's house", 10: 'the watch house'}
+    for hid in order:
+        dx, dy = doors[hid]
+        m.door('door of %s (map %d)' % (names[hid], hid), dx, dy, hid, 17, 16)
+    m.thing('sign at the way out', 1, 28, 34)
+    m.person('orange tabby man by the road', 11, 34, 12, d=1)
+    m.person('white cat woman at the pond', 12, 24, 13, d=1)
+    m.person('black kitten in the square', 13, 36, 21, d=2)
+    m.person('calico granny on her bench', 14, 12, 25, d=1)
+    m.person('grey cat kid playing', 51, 42, 12, d=2)
+    m.person('watchcat at the way out', 44, 35, 34, d=1)
+    m.person('chicken in the yard', 66, 57, 30, d=3, speed=3)
+    m.thing('the well', 61, 40, 26, hit=(0, 0, 16, 16))
+    m.thing('notice board', 63, 27, 8)
+    m.thing('cat statue', 71, 38, 16)
+    m.person('chicken in the yard', 66, 59, 32, d=2, speed=3, timer=120)
+    return m
+
+
+def houses():
+    maps = []
+    # 3 the inn
+    m = house_interior(3)
+    m.person('innkeeper', 43, 10, 7, d=1)
+    m.person('dog traveller staying at the inn', 52, 24, 8, d=2)
+    m.blocker('bed', 58, 26, 14)
+    m.blocker('bed', 58, 22, 14)
+    maps.append(m)
+    # 4 Mei's house
+    m = house_interior(4)
+    m.person("Mei's mother", 12, 10, 8, d=1)
+    m.person('Mei', 7, 22, 8, d=1)
+    m.thing("Mei's bookshelf", 57, 14, 4)
+    m.blocker('bed', 58, 26, 5)
+    maps.append(m)
+    # 5 rir's house
+    m = house_interior(5)
+    m.thing("rir's bed", 58, 8, 5)
+    m.thing("rir's desk and diary", 59, 20, 5)
+    m.blocker('potted plant', 60, 28, 5)
+    maps.append(m)
+    # 6 general store
+    m = house_interior(6)
+    m.person('shopkeeper', 43, 12, 8, d=1)
+    m.person('customer', 11, 22, 13, d=0)
+    m.thing('barrel of dried fish', 70, 26, 5)
+    m.blocker('shelf', 57, 8, 4)
+    maps.append(m)
+    # 7 the tabby family
+    m = house_interior(7)
+    m.person('black kitten running about', 13, 12, 12, d=3, speed=5)
+    m.person('tabby father', 11, 22, 6, d=1)
+    m.blocker('table', 59, 18, 8)
+    maps.append(m)
+    # 8 Nekojii
+    m = house_interior(8)
+    m.person('Nekojii', 6, 17, 7, d=1)
+    m.thing("Nekojii's bookshelf", 57, 8, 4)
+    m.blocker('potted plant', 60, 28, 4)
+    maps.append(m)
+    # 9 granny
+    m = house_interior(9)
+    m.person('calico granny at home', 14, 12, 6, d=1)
+    m.person('grey cat kid', 51, 22, 12, d=2, speed=4)
+    m.blocker('potted plant', 60, 6, 18)
+    maps.append(m)
+    # 10 the watch house
+    m = house_interior(10)
+    m.person('captain of the watch', 44, 17, 6, d=1)
+    m.person('young watchcat', 44, 24, 12, d=2)
+    m.thing('duty roster', 63, 8, 4)
+    maps.append(m)
+    return maps
+
+
+def field1():
+    m = Map(1, 60, 40, fill='T', floor=',')
+    m.rect(29, 1, 34, 20, '=')
+    m.rect(1, 17, 58, 22, '=')
+    m.rect(40, 28, 50, 34, '~')
+    m.rect(8, 28, 16, 34, 'T')
+    m.rect(10, 4, 20, 9, 'T')
+    m.rect(42, 4, 50, 10, 'T')
+    for x, y in [(24, 30), (25, 31), (36, 27), (52, 13), (6, 13), (20, 26)]:
+        m.put(x, y, 'T')
+    m.warp('north to the town (map 0)', 29, 1, 6, 1, 0, 31, 35)
+    m.warp('east to the next village (map 12)', 58, 17, 1, 6, 12, 4, 17)
+    m.warp('west to the watch field (map 2)', 1, 17, 1, 6, 2, 43, 28)
+    m.thing('signpost at the crossroads', 1, 36, 15)
+    m.thing('signpost towards the watch', 1, 8, 15)
+    m.person('cat traveller resting', 11, 26, 14, d=3)
+    m.enemy('slime', 'slime', 44, 20, d=2)
+    m.enemy('slime', 'slime', 20, 30, d=3)
+    m.enemy('rat', 'rat', 12, 20, d=3)
+    m.enemy('slime', 'slime', 52, 26, d=0)
+    m.enemy('rat', 'rat', 28, 34, d=2)
+    return m
+
+
+def village12():
+    m = Map(12, 48, 36, fill='T', floor=',')
+    m.rect(1, 15, 46, 20, '=')
+    m.rect(22, 4, 25, 32, '=')
+    m.house(26, 3, w=12, h=6, door=False)      # the head's house
+    m.house(8, 4, w=9, h=5, door=False)
+    m.house(8, 24, w=9, h=5, door=False)
+    m.house(30, 24, w=10, h=5, door=False)
+    m.rect(40, 8, 44, 12, '~')
+    m.warp('west to the field (map 1)', 1, 15, 1, 6, 1, 55, 19)
+    m.thing('village sign', 1, 7, 13)
+    m.person('head of the village', 9, 31, 10, d=1)
+    m.person('villager by the pond', 11, 38, 14, d=1)
+    m.person('old villager', 14, 18, 22, d=1)
+    m.person('tailor', 12, 12, 10, d=1)
+    m.person('village kid', 13, 28, 30, d=3)
+    m.thing('village well', 61, 18, 12)
+    m.person('head of the village\'s wife', 12, 35, 10, d=1)
+    return m
+
+
+def field2():
+    m = Map(2, 48, 40, fill='T', floor=',')
+    # north strip (behind the guard) rows 1..6, the wall row 7
+    m.rect(1, 7, 46, 7, 'c')
+    # the guard's passage: columns 17..18, rows 7..14; the alcove 19..21 x 8..9
+    m.rect(16, 8, 19, 14, 'c')
+    m.rect(17, 7, 18, 14, '=')
+    m.rect(19, 8, 21, 9, '=')
+    m.rect(20, 7, 22, 7, 'c')
+    m.rect(22, 8, 22, 10, 'c')
+    m.rect(19, 10, 21, 10, 'c')
+    m.rect(20, 11, 22, 12, 'c')
+    # a watch post of cliffs both sides of the passage
+    m.rect(1, 8, 15, 12, 'c')
+    m.rect(23, 8, 46, 12, 'c')
+    m.rect(17, 13, 18, 24, '=')
+    m.rect(17, 24, 46, 25, '=')
+    m.rect(20, 1, 27, 6, '=')
+    # tree mazes with charms in the south field
+    m.rect(2, 30, 10, 37, 'T'); m.rect(3, 31, 8, 36, ','); m.put(8, 30, ','); m.put(7, 30, ',')
+    m.rect(36, 31, 45, 37, 'T'); m.rect(38, 32, 44, 36, ','); m.put(38, 31, ','); m.put(39, 31, ',')
+    m.rect(24, 30, 30, 33, '~')
+    # the flower garden behind two fence pieces (south-west of the passage)
+    m.frame(2, 15, 12, 23, 'f')
+    m.rect(3, 16, 11, 22, '*')
+    m.rect(4, 23, 5, 23, '*')
+    m.rect(9, 23, 10, 23, '*')
+    m.warp('east to the crossroads (map 1)', 46, 24, 1, 6, 1, 3, 19)
+    m.warp('north to the boar field (map 11)', 22, 1, 4, 1, 11, 23, 45)
+    m.rect(22, 0, 25, 0, 'T')
+    m.thing('signpost before the watch', 1, 20, 20)
+    m.thing('signpost in the north strip', 1, 28, 3)
+    m.person('watchcat by the fire', 44, 26, 18, d=2)
+    m.person('watchcat on the lookout', 44, 40, 15, d=1)
+    m.ev('the guard of the watch', 1, 1, 24, 17, 8, (0, 0, 16, 16), speed=5, d=1)
+    m.thing('red charm', 19, 2, 2)
+    m.blocker('lamp post', 62, 15, 20)
+    m.blocker('lamp post', 62, 20, 16)
+    m.blocker('barrel', 70, 30, 19)
+    m.blocker('barrel', 70, 32, 19)
+    m.blocker('fence piece at the west garden gate', 64, 4, 23, hit=(0, 0, 16, 8))
+    m.blocker('fence piece at the east garden gate', 64, 9, 23, hit=(0, 0, 16, 8))
+    m.blocker('lamp post', 62, 40, 20)
+    m.blocker('lamp post', 62, 12, 3)
+    m.thing('blue charm', 19, 45, 2)
+    m.thing('yellow charm', 19, 4, 32)
+    m.thing('green charm', 19, 42, 33)
+    m.thing('purple charm', 19, 14, 17)
+    m.thing('brown charm', 19, 1, 26)
+    m.thing('white charm', 19, 35, 2)
+    m.thing('black charm', 19, 46, 38)
+    m.enemy('rat', 'rat', 30, 28, d=2)
+    m.enemy('slime', 'slime', 14, 33, d=3)
+    m.enemy('rat', 'rat', 38, 20, d=2)
+    m.enemy('slime', 'slime', 34, 4, d=2)
+    m.enemy('rat', 'rat', 8, 4, d=3)
+    return m
+
+
+def field11():
+    m = Map(11, 56, 50, fill='T', floor=',')
+    m.rect(1, 1, 54, 1, 'T')
+    m.rect(1, 48, 54, 48, 'T')
+    m.rect(22, 1, 25, 1, 'g')
+    m.rect(22, 48, 25, 48, 'g')
+    m.rect(22, 0, 25, 0, 'T')
+    m.rect(22, 49, 25, 49, 'T')
+    m.rect(22, 2, 25, 47, '=')
+    for x, y in [(8, 10), (44, 12), (12, 33), (40, 36)]:
+        m.rect(x, y, x + 2, y + 1, '*')
+    m.warp('south to the watch field (map 2)', 22, 48, 4, 2, 2, 23, 4)
+    m.warp('north to the dog village (map 14)', 22, 0, 4, 2, 14, 23, 35)
+    m.strip('boss 1 warning strip', 1, 41, 54, 2, action=1)
+    m.enemy('boss 1: the great boar (charger)', 'boss1', 25, 10, d=1, boss=1,
+            params=[60, 120, 122, 200, 80, 8, 0, 0, 0, 0])
+    return m
+
+
+def village14():
+    m = Map(14, 56, 40, fill='T', floor=',')
+    m.rect(22, 20, 25, 38, '=')
+    m.rect(1, 8, 54, 13, '=')
+    m.rect(14, 14, 45, 20, '=')
+    m.house(20, 1, w=14, h=6, door=False)       # the head's house
+    m.house(4, 16, w=8, h=5, door=False)
+    m.house(4, 28, w=9, h=5, door=False)        # the smithy
+    m.house(36, 24, w=10, h=5, door=False)
+    m.frame(40, 30, 52, 37, 'f')                # the puppies' run
+    m.rect(41, 31, 51, 36, ',')
+    m.rect(46, 22, 50, 23, '~')
+    m.rect(22, 39, 25, 39, 'T')
+    m.rect(22, 38, 25, 38, '=')
+    m.warp('south to the boar field (map 11)', 22, 38, 4, 1, 11, 23, 4)
+    m.warp('east to the rock field (map 15)', 54, 8, 1, 6, 15, 4, 10)
+    m.person('head of the dog village', 10, 27, 7, d=1)
+    m.thing('village sign', 1, 26, 33)
+    m.person('brown dog man', 15, 16, 14, d=1)
+    m.person('white dog woman', 16, 34, 17, d=2)
+    m.person('puppy in the run', 17, 45, 33, d=3, speed=5)
+    m.person('dog traveller', 52, 44, 7, d=1)
+    m.thing('village well', 61, 30, 22)
+    m.person('blacksmith', 45, 8, 33, d=1)
+    m.person('dog villager at the gate', 15, 50, 14, d=2)
+    m.thing('bone pile', 70, 14, 33)
+    m.person('Wantaro (back home)', 8, 32, 14, d=1)
+    m.person("Wantaro's mother", 16, 10, 22, d=1)
+    return m
+
+
+def field15():
+    m = Map(15, 48, 36, fill='T', floor=',')
+    m.rect(1, 8, 23, 13, '=')
+    m.rect(18, 14, 23, 18, '=')
+    # the cliff across the map with one gap (rows 17..18) closed by the rock
+    m.rect(24, 1, 25, 34, 'c')
+    m.rect(24, 17, 25, 18, '=')
+    m.rect(26, 17, 40, 18, '=')
+    m.rect(34, 2, 37, 16, '=')
+    m.rect(38, 19, 41, 28, '=')
+    m.rect(38, 26, 46, 29, '=')
+    m.rect(5, 24, 12, 30, '~')
+    m.rect(30, 28, 34, 32, 'T')
+    m.rect(34, 0, 37, 0, 'T')
+    m.warp('west to the dog village (map 14)', 1, 8, 1, 6, 14, 51, 10)
+    m.warp('north to the barrier field (map 16)', 34, 1, 4, 1, 16, 5, 15)
+    m.thing('the rock', 2, 24, 17)
+    m.warp('into the cave (map 104)', 46, 26, 1, 4, 104, 4, 18)
+    m.thing('signpost before the rock', 1, 20, 19)
+    m.thing('signpost beyond the rock', 1, 30, 15)
+    m.enemy('bee', 'bee', 12, 16, d=3)
+    m.enemy('snake', 'snake', 8, 18, d=0)
+    m.enemy('mushroom', 'mushroom', 30, 22, d=3)
+    m.enemy('bee', 'bee', 40, 8, d=1)
+    m.enemy('snake', 'snake', 42, 22, d=2)
+    return m
+
+
+def field16():
+    m = Map(16, 48, 36, fill='T', floor=None)
+    m.rect(1, 14, 10, 17, '=')
+    m.rect(2, 14, 3, 17, 'g')
+    m.rect(0, 14, 0, 17, 'T')
+    m.rect(11, 6, 46, 33, ',')
+    m.rect(22, 1, 25, 6, '=')
+    m.rect(11, 1, 21, 5, 'T')
+    m.rect(26, 1, 46, 5, 'T')
+    m.rect(22, 0, 25, 0, 'T')
+    for x, y in [(16, 10), (40, 10), (16, 28), (30, 30)]:
+        m.rect(x, y, x + 1, y + 1, 'T')
+    m.rect(36, 26, 44, 31, '*')
+    m.warp('west to the rock field (map 15)', 0, 14, 2, 4, 15, 35, 4)
+    m.warp('north through the barrier (map 18)', 22, 1, 4, 1, 18, 24, 56)
+    m.thing('the barrier', 4, 22, 4, hit=(0, 0, 32, 16))
+    m.thing('signpost before the barrier', 1, 27, 8)
+    m.thing('the charm stone', 5, 40, 28)
+    m.strip('boss 3 warning strip', 9, 14, 2, 4, action=3)
+    m.enemy('boss 3: the thorn beetle (double volley)', 'boss3', 30, 16, d=2, boss=3)
+    return m
+
+
+# ---- the caves ---------------------------------------------------------------
+def cave(mid, rooms, fill='#'):
+    m = Map(mid, 40, 24, fill=fill, floor=None)
+    for r in rooms:
+        m.rect(*r, '.')
+    return m
+
+
+def caves():
+    out = []
+    # 104: entrance from the rock field (west), key chest, spring, on to 106 (north-east)
+    m = cave(104, [(1, 15, 14, 21), (11, 2, 14, 15), (11, 2, 38, 7), (29, 7, 32, 15), (24, 14, 37, 21)])
+    m.warp('back out to the rock field (map 15)', 1, 17, 1, 4, 15, 43, 27)
+    m.thing('chest: the cave key', 0, 36, 19)
+    m.thing('spring', 18, 26, 18)
+    m.warp('deeper (map 106)', 38, 3, 1, 4, 106, 4, 18)
+    m.enemy('bat', 'bat', 20, 4, d=3)
+    m.enemy('cave slime', 'cslime', 12, 10, d=1)
+    m.enemy('bat', 'bat', 30, 17, d=2)
+    out.append(m)
+    # 106
+    m = cave(106, [(1, 15, 10, 21), (8, 9, 11, 17), (8, 9, 30, 12), (27, 12, 30, 21), (27, 16, 38, 21), (16, 2, 22, 9)])
+    m.warp('back (map 104)', 1, 17, 1, 4, 104, 35, 4)
+    m.warp('deeper (map 109)', 38, 17, 1, 4, 109, 4, 18)
+    m.thing('claw marks on the wall', 1, 19, 2)
+    m.thing('spring', 18, 20, 5)
+    m.enemy('spider', 'spider', 20, 10, d=2)
+    m.enemy('bat', 'bat', 32, 18, d=2)
+    m.enemy('cave slime', 'cslime', 4, 18, d=3)
+    out.append(m)
+    # 109
+    m = cave(109, [(1, 15, 12, 21), (9, 3, 12, 16), (9, 2, 38, 6), (20, 6, 23, 14), (15, 14, 26, 20)])
+    m.warp('back (map 106)', 1, 17, 1, 4, 106, 35, 18)
+    m.thing('chest: overalls', 0, 24, 18)
+    m.warp('deeper (map 114)', 38, 3, 1, 4, 114, 4, 4)
+    m.enemy('golem', 'golem', 18, 17, d=3)
+    m.enemy('bat', 'bat', 26, 4, d=2)
+    m.enemy('spider', 'spider', 10, 10, d=1)
+    out.append(m)
+    # 114
+    m = cave(114, [(1, 2, 12, 8), (9, 8, 12, 20), (9, 17, 38, 21), (30, 3, 34, 17), (30, 3, 37, 6)])
+    m.warp('back (map 109)', 1, 3, 1, 4, 109, 35, 4)
+    m.warp('deeper (map 118)', 38, 17, 1, 4, 118, 4, 18)
+    m.thing('chest: earrings', 0, 36, 4)
+    m.thing('spring', 18, 8, 2)
+    m.enemy('spider', 'spider', 20, 18, d=2)
+    m.enemy('cave slime', 'cslime', 32, 10, d=1)
+    m.enemy('bat', 'bat', 10, 12, d=0)
+    out.append(m)
+    # 118
+    m = cave(118, [(1, 15, 16, 21), (13, 2, 16, 21), (13, 2, 38, 6), (24, 10, 34, 14), (28, 6, 30, 10)])
+    m.warp('back (map 114)', 1, 17, 1, 4, 114, 35, 18)
+    m.warp('deeper (map 119)', 38, 3, 1, 4, 119, 4, 18)
+    m.thing('spring', 18, 30, 12)
+    m.enemy('golem', 'golem', 24, 4, d=3)
+    m.enemy('cave slime', 'cslime', 6, 18, d=3)
+    m.enemy('spider', 'spider', 14, 12, d=1)
+    out.append(m)
+    # 119: the locked door in a passage two cells wide
+    m = cave(119, [(1, 15, 14, 21), (11, 8, 14, 15), (11, 8, 20, 11), (21, 9, 24, 10), (25, 4, 38, 14)])
+    m.warp('back (map 118)', 1, 17, 1, 4, 118, 35, 4)
+    m.warp('beyond the door (map 124)', 38, 6, 1, 4, 124, 4, 18)
+    m.thing('the locked cave door', 3, 22, 9)
+    m.enemy('bat', 'bat', 8, 18, d=3)
+    m.enemy('spider', 'spider', 30, 10, d=2)
+    out.append(m)
+    # 124
+    m = cave(124, [(1, 15, 12, 21), (9, 3, 12, 18), (9, 3, 30, 7), (27, 7, 30, 20), (27, 17, 38, 21)])
+    m.warp('back (map 119)', 1, 17, 1, 4, 119, 35, 6)
+    m.thing('chest: iron rod', 0, 20, 4)
+    m.warp('to the crystal hall (map 125)', 38, 17, 1, 4, 125, 17, 26)
+    m.enemy('golem', 'golem', 28, 12, d=1)
+    m.enemy('cave slime', 'cslime', 18, 5, d=2)
+    m.enemy('bat', 'bat', 34, 19, d=2)
+    out.append(m)
+    # 125: the crystal hall (boss 2). Arena cols 2..33 x rows 2..19, gates at
+    # columns 16..19 of rows 0/1 and 20/21, the approach below.
+    m = Map(125, 36, 32, fill='#', floor=None)
+    m.rect(2, 2, 33, 19, '.')
+    m.rect(16, 1, 19, 1, 'g')
+    m.rect(16, 20, 19, 21, 'g')
+    m.rect(14, 22, 21, 30, '.')
+    for x, y in [(5, 5), (29, 5), (5, 15), (29, 15)]:
+        m.rect(x, y, x + 1, y + 1, '#')
+    m.warp('back (map 124)', 14, 30, 8, 1, 124, 35, 19)
+    m.warp('north to the deepest cave (map 126)', 16, 0, 4, 2, 126, 17, 16)
+    m.strip('boss 2 warning strip', 2, 15, 32, 2, action=2)
+    m.enemy('boss 2: the crystal crab (guard and spray)', 'boss2', 16, 6, d=3, boss=2)
+    out.append(m)
+    # 126: Mei and Wantaro
+    m = Map(126, 36, 22, fill='#', floor=None)
+    m.rect(8, 4, 27, 19, '.')
+    m.rect(28, 4, 32, 7, '.')
+    m.warp('back to the crystal hall (map 125)', 16, 19, 4, 1, 125, 17, 4)
+    m.person('Mei, found', 7, 16, 8, d=1)
+    m.warp('the way out to the rock field (map 15)', 32, 4, 1, 4, 15, 38, 22)
+    m.person('Wantaro, found', 8, 19, 8, d=1)
+    out.append(m)
+    return out
+
+
+def main():
+    maps = [town()] + houses() + [field1(), village12(), field2(), field11(), village14(),
+                                  field15(), field16()] + caves()
+    for m in maps:
+        m.write()
+    print('wrote', ' '.join(str(m.mid) for m in maps))
+
+
+if __name__ == '__main__':
+    main()

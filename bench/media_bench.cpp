@@ -2,6 +2,7 @@
 // handed to the host) and a sprite load drawn into the 320x240 target.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "media/headless.h"
@@ -61,5 +62,19 @@ void BM_SpritesAndPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpritesAndPresent);
+
+// A full message window: four lines of twenty wide characters, edged.
+void BM_MessageText(benchmark::State& state) {
+  Scene s;
+  FontHandle font = CreateFontToHandle("HGP\x83\x53\x83\x56\x83\x62\x83\x4e" "E", 12, 2, 3,
+                                       -1, -1, 0, -1, -1);
+  std::string line;
+  for (int i = 0; i < 20; ++i) line += "\x82\xa0";  // あ
+  SetDrawTarget(s.screen);
+  for (auto _ : state)
+    for (int k = 0; k < 4; ++k)
+      DrawTextWithFont(16, 160 + 14 * k, line.c_str(), MakeColor(255, 255, 255), font, 0, 0);
+}
+BENCHMARK(BM_MessageText);
 
 }  // namespace

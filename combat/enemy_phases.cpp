@@ -68,7 +68,8 @@ void FireWaveCaller(int slot, bool ring) {
   if (p[1] <= 0) {
     // A max_hp of 0 (a record without hit points) counts as no hit points left.
     double ratio = e.max_hp > 0 ? double(e.hp) / e.max_hp : 0.0;
-    p[1] = GetRandom(30) + TruncInt(ratio * 60.0);
+    int64_t wait = int64_t(GetRandom(30)) + TruncInt(ratio * 60.0);
+    p[1] = wait > INT32_MAX ? INT32_MAX : int32_t(wait);
     double y = GetRandom(40) * 8 + 152;
     if (p[2] == 0) FireChain(slot, 80, y, 0.0, p[4]);
     else FireChain(slot, 480, y, PI_LEFT, p[4]);

@@ -123,6 +123,8 @@ void VolleyCycle(int slot, VolleyKind kind) {
 
 // ---- behaviour routines ---------------------------------------------------------------
 
+// param0 counts frames to the next random turn at param1 (240 when 0). The
+// count ends at the limit or above, so a count stored past it turns at once.
 void BehaviourWander(int slot) {
   if (IsFarFromPlayer(slot)) return;
   EnemyRecord& e = EnemyTable[slot];
@@ -233,6 +235,8 @@ void BehaviourPatrolDouble(int slot) {
   VolleyCycle(slot, VOLLEY_DOUBLE);
 }
 
+// Turns every 240 frames and switches between the speeds param2 and param1
+// (tenths), param3 telling which comes next.
 void BehaviourWanderSlowFast(int slot) {
   if (GameState.map_id != 33 && IsFarFromPlayer(slot)) return;
   EnemyRecord& e = EnemyTable[slot];

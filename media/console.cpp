@@ -66,11 +66,9 @@ void DrawConsole() {
   SetDrawTarget(kBackBufferHandle);
   SetBlendMode(0, 0);
   SetDrawBrightness(255, 255, 255);
-  FontHandle font = ConsoleFont();
   for (size_t i = 0; i < g_lines.size(); ++i)
     if (!g_lines[i].empty())
-      DrawTextInternal(0, (int)i * kLineHeight, g_lines[i].c_str(), 0xFFFFFFFFu, font,
-                       0xFF000000u);
+      DrawConsoleText(0, (int)i * kLineHeight, g_lines[i].c_str(), 0xFFFFFFFFu, 0xFF000000u);
   RestoreDrawState(saved);
 }
 

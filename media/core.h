@@ -57,6 +57,9 @@ struct Image {
 };
 
 constexpr int kBackBufferHandle = -2;
+
+// Sets n pixels to one value.
+void FillPixels(uint32_t* d, size_t n, uint32_t value);
 constexpr int kScreenW = 640, kScreenH = 480;
 
 // The image behind a handle, or null (unknown, released, other kind).
@@ -88,25 +91,14 @@ void CoreEnd();
 bool ConsoleInUse();
 void DrawConsole();
 const std::vector<std::string>& ConsoleHistory();
+const std::vector<std::string>& ConsoleLines();
 
-// Text drawn with a font of the layer's own (used by the console).
-int DrawTextInternal(int x, int y, const char* sjis, uint32_t color, FontHandle font,
-                     uint32_t edge_color);
-FontHandle ConsoleFont();
+// The console's own text: a monospaced face of 16 px, edged.
+int DrawConsoleText(int x, int y, const char* sjis, uint32_t color, uint32_t edge_color);
+// Shift-JIS (CP932) to UTF-8, for the window system and fontconfig.
+std::string Cp932ToUtf8(const char* sjis);
 
-// The mixer: 44100 Hz stereo S16. Mixes `frames` frames into out (or, with
-// out null, only advances the playing positions).
-void MixAudio(int16_t* out, int frames);
-
-}  // namespace media
-
-namespace media {
-void UnseedRandom();
-uint32_t RandomWord();
-}  // namespace media
-
-namespace media {
-// Blend mode, parameter and brightness, saved and put back around the
+// Blend mode, parameter, brightness and target, saved and put back around the
 // layer's own drawing.
 struct DrawState {
   int blend_mode, blend_param, r, g, b;
@@ -115,18 +107,17 @@ struct DrawState {
 DrawState SaveDrawState();
 void RestoreDrawState(const DrawState& s);
 GraphHandle TargetHandle();
-}  // namespace media
-
-namespace media {
-const std::vector<std::string>& ConsoleLines();
-}  // namespace media
-
-namespace media {
+// The opacity the current blend mode gives (255 without blending).
 int BlendOpacity();
-std::string Cp932ToUtf8(const char* sjis);
-}  // namespace media
 
-namespace media {
+// The mixer: 44100 Hz stereo S16. Mixes `frames` frames into out (or, with
+// out null, only advances the playing positions).
+void MixAudio(int16_t* out, int frames);
+
+// The generator back to its never-seeded state, and its raw 32-bit words.
+void UnseedRandom();
+uint32_t RandomWord();
+
 // The second-copy lock. TakeInstanceLock gives the descriptor that holds it,
 // kInstanceLockHeld when another process holds it, or -1 when no lock could be
 // made (the program then runs unguarded).
@@ -134,4 +125,5 @@ constexpr int kInstanceLockHeld = -2;
 std::string InstanceLockPath(const char* title_sjis);
 int TakeInstanceLock(const char* title_sjis);
 void ReleaseInstanceLock(int fd);
+
 }  // namespace media

@@ -1,10 +1,17 @@
 // Software drawing on ARGB images: pictures (plain and stretched), rectangles,
 // the blend mode and the brightness.
 #include <algorithm>
+#include <cwchar>
 
 #include "media/core.h"
 
 namespace media {
+
+// wchar_t is 32 bits here, and the C library's wmemset is the fastest fill.
+static_assert(sizeof(wchar_t) == 4, "pixel fills use wmemset");
+void FillPixels(uint32_t* d, size_t n, uint32_t value) {
+  wmemset(reinterpret_cast<wchar_t*>(d), (wchar_t)value, n);
+}
 
 namespace {
 int g_blend_mode = 0;
@@ -28,6 +35,21 @@ struct Pen {
   uint32_t br, bg, bb;
 
   bool Plain() const { return !use_alpha && !tinted && opacity == 255; }
+  bool AlphaOnly() const { return use_alpha && !tinted && opacity == 255; }
+
+  // Per-pixel alpha alone: the common case of PNG sprites.
+  static inline void PutAlpha(uint32_t* d, uint32_t s) {
+    uint32_t a = s >> 24;
+    if (a == 255) {
+      *d = s;
+    } else if (a != 0) {
+      uint32_t dv = *d, ia = 255 - a;
+      uint32_t r = Mul255((s >> 16) & 255, a) + Mul255((dv >> 16) & 255, ia);
+      uint32_t g = Mul255((s >> 8) & 255, a) + Mul255((dv >> 8) & 255, ia);
+      uint32_t b = Mul255(s & 255, a) + Mul255(dv & 255, ia);
+      *d = 0xFF000000u | (r > 255 ? 255 : r) << 16 | (g > 255 ? 255 : g) << 8 | (b > 255 ? 255 : b);
+    }
+  }
 
   inline void Put(uint32_t* d, uint32_t s) const {
     if (keyed && (s & 0xFFFFFFu) == 0) return;
@@ -78,6 +100,8 @@ void RestoreDrawState(const DrawState& s) {
   g_bright_b = s.b;
   SetDrawTarget(s.target);
 }
+
+int BlendOpacity() { return g_blend_mode == 1 ? g_blend_param : 255; }
 
 void ResetDrawState() {
   g_blend_mode = 0;
@@ -130,6 +154,8 @@ int DrawImage(int x, int y, GraphHandle handle, int transparent) {
     } else if (pen.Plain()) {
       for (int i = 0; i < n; ++i)
         if (s[i] & 0xFFFFFFu) d[i] = s[i] | 0xFF000000u;
+    } else if (pen.AlphaOnly()) {
+      for (int i = 0; i < n; ++i) Pen::PutAlpha(d + i, s[i]);
     } else {
       for (int i = 0; i < n; ++i) pen.Put(d + i, s[i]);
     }
@@ -171,6 +197,8 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, GraphHandle handle, int t
       }
       prev_src = s;
       prev_dst = d;
+    } else if (pen.AlphaOnly()) {
+      for (int i = 0; i < n; ++i) Pen::PutAlpha(d + i, s[col[(size_t)i]]);
     } else {
       for (int i = 0; i < n; ++i) pen.Put(d + i, s[col[(size_t)i]]);
     }
@@ -190,7 +218,10 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
     by = std::min<int64_t>(by, t.h);
     for (int64_t y = ay; y < by; ++y) {
       uint32_t* d = t.Row((int)y);
-      for (int64_t x = ax; x < bx; ++x) pen.Put(d + x, color);
+      if (pen.opacity == 255)
+        FillPixels(d + ax, (size_t)(bx - ax), color | 0xFF000000u);
+      else
+        for (int64_t x = ax; x < bx; ++x) pen.Put(d + x, color);
     }
   };
   if (filled) {
@@ -203,8 +234,3 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
   }
   return 0;
 }
-
-namespace media {
-// The opacity the current blend mode gives (255 without blending).
-int BlendOpacity() { return g_blend_mode == 1 ? g_blend_param : 255; }
-}  // namespace media

@@ -252,17 +252,24 @@ int DrawText(int x, int y, const char* text, uint32_t color, Font& f, uint32_t e
     }
   }
   std::vector<uint8_t> edge;
-  if (f.edged) {  // the mask grown by the edge size
-    edge.assign(mask.size(), 0);
-    for (int yy = 0; yy < mh; ++yy)
+  if (f.edged) {  // the mask grown by the edge size: a square, so rows then columns
+    std::vector<uint8_t> wide(mask.size(), 0);
+    for (int yy = 0; yy < mh; ++yy) {
+      const uint8_t* src = &mask[(size_t)yy * mw];
+      uint8_t* dst = &wide[(size_t)yy * mw];
       for (int xx = 0; xx < mw; ++xx) {
         uint8_t v = 0;
-        for (int dy = -pad; dy <= pad; ++dy)
-          for (int dx = -pad; dx <= pad; ++dx) {
-            int sx = xx + dx, sy = yy + dy;
-            if (sx >= 0 && sy >= 0 && sx < mw && sy < mh) v = std::max(v, mask[(size_t)sy * mw + sx]);
-          }
-        edge[(size_t)yy * mw + xx] = v;
+        for (int sx = std::max(0, xx - pad); sx <= std::min(mw - 1, xx + pad); ++sx)
+          v = std::max(v, src[sx]);
+        dst[xx] = v;
+      }
+    }
+    edge.assign(mask.size(), 0);
+    for (int yy = 0; yy < mh; ++yy)
+      for (int sy = std::max(0, yy - pad); sy <= std::min(mh - 1, yy + pad); ++sy) {
+        const uint8_t* src = &wide[(size_t)sy * mw];
+        uint8_t* dst = &edge[(size_t)yy * mw];
+        for (int xx = 0; xx < mw; ++xx) dst[xx] = std::max(dst[xx], src[xx]);
       }
   }
   for (int yy = 0; yy < mh; ++yy) {
@@ -283,17 +290,12 @@ int DrawText(int x, int y, const char* text, uint32_t color, Font& f, uint32_t e
 
 void ResetFonts() { g_fonts.clear(); }
 
-FontHandle ConsoleFont() { return 0; }
-
-int DrawTextInternal(int x, int y, const char* sjis, uint32_t color, FontHandle font,
-                     uint32_t edge_color) {
+int DrawConsoleText(int x, int y, const char* sjis, uint32_t color, uint32_t edge_color) {
   MEDIA_LOCK;
   if (!g_console) g_console = OpenFont(kConsoleFamily, 16, 4, 1, 1, 0);
   if (!g_console) return -1;
   return DrawText(x, y, sjis, color, *g_console, edge_color, 255);
 }
-
-int BlendOpacity();  // draw.cpp
 
 std::string Cp932ToUtf8(const char* sjis) {
   MEDIA_LOCK;

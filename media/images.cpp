@@ -179,9 +179,10 @@ int SetDrawTarget(GraphHandle target) {
 int ClearDrawTarget() {
   MEDIA_LOCK;
   Image& t = Target();
-  for (int y = 0; y < t.h; ++y) {
-    uint32_t* row = t.Row(y);
-    std::fill(row, row + t.w, 0xFF000000u);
+  if (t.x0 == 0 && t.w == t.pix->w) {  // rows are contiguous: one fill
+    FillPixels(t.Row(0), (size_t)t.w * t.h, 0xFF000000u);
+  } else {
+    for (int y = 0; y < t.h; ++y) FillPixels(t.Row(y), (size_t)t.w, 0xFF000000u);
   }
   return 0;
 }

@@ -3,6 +3,8 @@
 // S16. The hosts pull MixAudio (the SDL audio thread, or the headless clock).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "media/audio_decode.h"
@@ -148,14 +150,20 @@ SoundHandle LoadSound(const char* path, int buffers, int unused) {
   if (!path) return -1;
   auto s = std::make_unique<Sound>();
   s->path = path;
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes, 64u << 20)) {
-    // Missing, unreadable, or too large to hold: only an MP3 streams from disk.
+  // A RIFF file is read whole; anything else is tried as an MP3 stream.
+  char head[12] = {};
+  if (FILE* f = fopen(path, "rb")) {
+    size_t got = fread(head, 1, sizeof head, f);
+    fclose(f);
+    if (got < 4) return -1;
+  } else {
+    return -1;
   }
-  if (DecodeWav(bytes, s->pcm)) {
+  if (memcmp(head, "RIFF", 4) == 0) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, 64u << 20) || !DecodeWav(bytes, s->pcm)) return -1;
     s->length = (int64_t)s->pcm.size() / 2;
   } else {
-    s->pcm.clear();
     int64_t len = 0;
     Mp3Stream* first = Mp3Open(path, len, true);
     if (!first) return -1;

@@ -48,6 +48,8 @@ bool DecodeWav(const std::string& bytes, std::vector<int16_t>& out) {
   size_t frame_bytes = (size_t)channels * (bits / 8);
   size_t frames = data_len / frame_bytes;
   if (frames == 0) return false;
+  // Held whole in memory: ten minutes at the mixing rate at most.
+  if ((uint64_t)frames * kMixRate / rate > (uint64_t)kMixRate * 600) return false;
   auto sample = [&](size_t f, int ch) -> int {
     const unsigned char* p = data + f * frame_bytes + (size_t)(ch % channels) * (bits / 8);
     return bits == 8 ? ((int)p[0] - 128) * 256 : (int16_t)Le16(p);

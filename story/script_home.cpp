@@ -855,14 +855,14 @@ bool Field2(int slot) {
     case 6:
       Guard();
       return true;
-    case 7: Charm(27); return true;
-    case 16: Charm(28); return true;
-    case 17: Charm(29); return true;
-    case 18: Charm(30); return true;
-    case 19: Charm(31); return true;
-    case 20: Charm(32); return true;
-    case 21: Charm(33); return true;
-    case 22: Charm(34); return true;
+    case 7: case 16: case 17: case 18: case 19: case 20: case 21: case 22: {
+      // A paper charm: picked up, it is gone from the ground at once.
+      const int item = slot == 7 ? 27 : 28 + (slot - 16);
+      const bool had = Has(THING_ITEM, item);
+      Charm(item);
+      if (!had) EventOff(slot);
+      return true;
+    }
   }
   return false;
 }

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "combat_fixture.h"
@@ -210,4 +212,31 @@ TEST_F(CombatLoader, FinishEnemySpawnCompletesASummon) {
   EXPECT_EQ(e.frame, 9);
   FinishEnemySpawn(100);  // out of range: nothing
   FinishEnemySpawn(-1);
+}
+
+// Random bytes, weighted toward the reader's separators and digits: the reader
+// stays inside its buffer and the table, and completes only whole records.
+TEST_F(CombatLoader, RandomFilesStayInsideTheTable) {
+  std::mt19937 rng(2024);
+  const std::string alphabet = "0123456789,,,,\n\n/-+ \r9x";
+  for (int round = 0; round < 150; ++round) {
+    std::string text;
+    size_t length = rng() % 12000;
+    for (size_t i = 0; i < length; ++i) {
+      text += (rng() % 50 == 0) ? char(rng() % 256) : alphabet[rng() % alphabet.size()];
+    }
+    WriteEnemies(text);
+    LoadEnemies(5);
+    int commas = 0;
+    for (char c : text) commas += c == ',' || c == '\n';
+    int completed = 0;
+    for (const EnemyRecord& e : EnemyTable) {
+      if (e.fixed_frame == 999) {
+        ++completed;
+        EXPECT_EQ(e.alpha, 255);
+        EXPECT_EQ(e.max_hp, e.hp);
+      }
+    }
+    EXPECT_LE(completed, std::min(100, commas / 31));
+  }
 }

@@ -124,6 +124,28 @@ TEST(CombatScenario, AlphaWinsOverTint) {
   }
 }
 
+TEST(CombatScenario, ShotsAreDrawnWithTheirCell) {
+  ASSERT_TRUE(BootGame(FixtureData("combat")));
+  StartOnMap(2, 160, 80);
+  std::memset(EnemyTable, 0, sizeof EnemyTable);
+  // A small shot standing still with phase 16: cell 1 of picture 0.
+  FireAimed(0, 200, 120, 0.0, 1);
+  ShotTable[0].phase = 16;
+  // A hit area: its cell is its counter, which the single picture 6 lacks.
+  PlaceHitArea(0, 232, 112, 16, 16, 1);
+  ASSERT_TRUE(Step());
+  ASSERT_EQ(ShotTable[0].frame, 1);
+  auto screen = [](double x, double y) {
+    return ScreenPixel(int(16 - FieldView.cam_x + x), int(16 - FieldView.cam_y + y));
+  };
+  uint32_t p = screen(200, 120);
+  EXPECT_EQ(Channel(p, 16), 30);  // fixture shot colour (30 + 20 image, 250, 20 + 40 cell)
+  EXPECT_EQ(Channel(p, 8), 250);
+  EXPECT_EQ(Channel(p, 0), 60);
+  uint32_t area = screen(240, 120);
+  EXPECT_NE(Channel(area, 8), 250);
+}
+
 TEST(CombatScenario, BossFightFromMessageToReward) {
   ASSERT_TRUE(BootGame(FixtureData("combat")));
   StartOnMap(11, 160, 240);

@@ -1,5 +1,7 @@
 // Stepping: far and near, walls, bounces, the walking cell, the volley cycle,
 // the blink-out and the return, the summons and the simpler routines.
+#include <cmath>
+
 #include "combat_fixture.h"
 
 using CombatStep = CombatTest;
@@ -422,4 +424,66 @@ TEST_F(CombatStep, WanderSlowFastAlternatesSpeeds) {
   UpdateEnemies();
   EXPECT_EQ(e.x, x);
   EXPECT_EQ(e.y, y);
+}
+
+// Records as a damaged save file may hold them: every index out of its table,
+// positions and speeds not finite. Nothing may be indexed outside a table
+// and no division by zero may happen.
+TEST_F(CombatStep, DamagedRecordsAreHarmless) {
+  const double nan = std::nan(""), inf = 1.0 / 0.0;
+  struct Bad {
+    double x, y, speed;
+    int image, dir, frame, fixed, behaviour, motion;
+  } bad[] = {
+      {nan, 100, 1, 9999, -7, -5, 998, 0, 12},   {inf, -inf, inf, -1, 99, 40, -3, 3, 0},
+      {100, 100, nan, 61, 3, 0, 12, 17, 12},     {-5000, 5000, -2, 62, 4, 11, 999, 9, 7},
+      {300, 300, 1e300, 1, 2, 1, 5, 12, 12},     {400, 400, 1, 5, 1000000000, 0, 999, 2, 0},
+  };
+  int slot = 0;
+  for (const Bad& b : bad) {
+    EnemyRecord& e = PutEnemy(slot++, b.x, b.y, b.behaviour, b.dir);
+    e.speed = b.speed;
+    e.image = b.image;
+    e.frame = b.frame;
+    e.fixed_frame = b.fixed;
+    e.motion = b.motion;
+    e.max_hp = 0;
+    e.alpha = 300;
+    e.vx = nan;
+    e.walk_phase = -inf;
+  }
+  const struct {
+    int image, frames, motion, frame, counter;
+    double x, phase, speed;
+  } shots[] = {
+      {9, 4, 0, 0, 0, 400, 0, 1},     {-1, 0, 1, 0, 0, 400, nan, inf},
+      {4, 33, 3, 0, 0, 400, 1e300, 16}, {0, 2, 2, 25, 0, 400, -40, 1},
+      {8, -4, 4, -1, 99, 400, 0, 0},  {6, 1, 5, 0, -3, nan, 0, nan},
+  };
+  for (int i = 0; i < 6; ++i) {
+    ShotRecord& s = ShotTable[i];
+    s.active = 1;
+    s.image = shots[i].image;
+    s.frames = shots[i].frames;
+    s.motion = shots[i].motion;
+    s.frame = shots[i].frame;
+    s.counter = shots[i].counter;
+    s.x = shots[i].x;
+    s.y = 400;
+    s.phase = shots[i].phase;
+    s.speed = shots[i].speed;
+    s.hit_w = s.hit_h = 8;
+  }
+  double l, r, t, b;
+  PlayerBox(&l, &r, &t, &b);
+  for (int frame = 0; frame < 30; ++frame) {
+    UpdateEnemies();
+    UpdateShots();
+    for (int i = 0; i < ENEMY_SLOTS; ++i) BumpEnemy(i, l, r, t, b);
+    for (int i = 0; i < 8; ++i) ShotHitsPlayer(i, l, r, t, b);
+    DrawEnemies();
+    DrawShots();
+  }
+  // The sanitizer build turns any access outside a table into a failure here.
+  SUCCEED();
 }

@@ -154,3 +154,39 @@ TEST(field_Map, WallQueryByPixelAndOutsideTheGrid) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsWallAt(c.x, c.y), c.wall) << c.x << "," << c.y;
 }
+
+// Random bytes (line ends, commas, slashes and stray bytes mixed in) through
+// both loaders: sizes stay inside the grid and the table, and nothing outside
+// them is touched (the sanitizer build reads the rest).
+TEST(field_Map, RandomFilesStayInBounds) {
+  std::string dir = ScratchData();
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  const char alphabet[] = "\n\n,,//0123456789AW-+ \r\xff\x80";
+  for (int file = 0; file < 40; file++) {
+    std::string bytes;
+    int length = static_cast<int>(next() % 4000) + (file % 8 == 0 ? 100000 : 0);
+    for (int i = 0; i < length; i++) {
+      bytes += (next() % 4 == 0) ? static_cast<char>(next() & 0xFF)
+                                 : alphabet[next() % (sizeof alphabet - 1)];
+    }
+    WriteDataFile(dir, "map/" + std::to_string(file) + "/map.dat", bytes);
+    if (file == 0) WriteDataFile(dir, "level/level.csv", bytes);
+  }
+  ASSERT_TRUE(BootGame(dir));
+  EXPECT_GE(LevelTable.last_row, -1);
+  EXPECT_LE(LevelTable.last_row, 99);
+  for (int file = 0; file < 40; file++) {
+    LoadMap(file);
+    EXPECT_GE(FieldView.map_w, 0);
+    EXPECT_LE(FieldView.map_w, MAP_SIZE);
+    EXPECT_GE(FieldView.map_h, 0);
+    EXPECT_LE(FieldView.map_h, MAP_SIZE);
+    FieldView.cam_x = (file % 5) * 600.0 - 100;
+    FieldView.cam_y = (file % 7) * 400.0 - 100;
+    DrawMapCells();
+  }
+}

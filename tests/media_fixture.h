@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ class MediaTest : public ::testing::Test {
 
   // A file under the test's temporary folder; removed at the end.
   std::string TempPath(const std::string& name) {
-    std::string p = ::testing::TempDir() + "media_" + std::to_string(getpid_()) + "_" + name;
+    std::string p = ::testing::TempDir() + "media_" + std::to_string(getpid()) + "_" + name;
     temp_files_.push_back(p);
     return p;
   }
@@ -58,13 +59,9 @@ class MediaTest : public ::testing::Test {
     return path;
   }
 
-  // A pixel of the 320x240 drawable read back through a capture.
+  // A pixel of the frame shown at the last present.
   static uint32_t PresentedAt(int x, int y) { return HeadlessPresentedFrame()[y * 640 + x]; }
 
  private:
-  static int getpid_();
   std::vector<std::string> temp_files_;
 };
-
-#include <unistd.h>
-inline int MediaTest::getpid_() { return (int)getpid(); }

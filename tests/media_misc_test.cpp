@@ -1,21 +1,9 @@
-// Data files, random numbers and the screen console.
-#include <cstring>
-#include <set>
-
-#include "media_fixture.h"
-
+// Data files, random numbers, the screen console, input and the window.
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace media {
-constexpr int kInstanceLockHeld = -2;
-std::string InstanceLockPath(const char* title_sjis);
-int TakeInstanceLock(const char* title_sjis);
-void ReleaseInstanceLock(int fd);
-void UnseedRandom();
-void SeedRandom(uint32_t seed);
-uint32_t RandomWord();
-}  // namespace media
+#include "media/core.h"
+#include "media_fixture.h"
 
 namespace {
 

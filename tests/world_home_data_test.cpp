@@ -16,6 +16,10 @@
 
 namespace {
 
+// Paths from the source tree, whatever the working directory (scenario tests
+// in the same process move it).
+std::string MapDir(int id) { return std::string(HOSHI_SOURCE_DIR) + "/data/map/" + std::to_string(id) + "/"; }
+
 const int kHomeMaps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
                          104, 106, 109, 114, 118, 119, 124, 125, 126};
 
@@ -85,9 +89,9 @@ std::vector<std::vector<int>> Records(const Fields& f, size_t width) {
 MapData LoadMapData(int id) {
   MapData m;
   m.id = id;
-  m.grid = route::LoadGrid(id);
+  m.grid = route::LoadGrid(id, HOSHI_SOURCE_DIR);
   bool found = false;
-  const std::string dir = "data/map/" + std::to_string(id) + "/";
+  const std::string dir = MapDir(id);
   const Fields ev = SplitFields(ReadFile(dir + "events.csv", &found));
   m.has_events = found;
   m.events = Records(ev, 30);
@@ -129,7 +133,7 @@ std::string Where(int map, int slot) {
 // The files exist, have whole records, and nothing dangles off a line.
 TEST(WorldHomeData, FilesAreWholeRecords) {
   for (int id : kHomeMaps) {
-    const std::string dir = "data/map/" + std::to_string(id) + "/";
+    const std::string dir = MapDir(id);
     for (const auto& [name, width, required] :
          std::vector<std::tuple<std::string, size_t, bool>>{{"events.csv", 30, true},
                                                            {"enemy.csv", 31, false}}) {
@@ -157,7 +161,7 @@ TEST(WorldHomeData, FilesAreWholeRecords) {
 TEST(WorldHomeData, MapsAreClosedRectangles) {
   for (const auto& [id, m] : AllMaps()) {
     bool found = false;
-    const std::string text = ReadFile("data/map/" + std::to_string(id) + "/map.dat", &found);
+    const std::string text = ReadFile(MapDir(id) + "map.dat", &found);
     ASSERT_TRUE(found) << "map " << id << " has no map.dat";
     ASSERT_TRUE(m.grid.ok) << "map " << id;
     EXPECT_EQ(text.back(), '\n') << "map " << id << ": last row without a line feed";
@@ -222,7 +226,7 @@ TEST(WorldHomeData, WarpsLandOnFreeGround) {
       const auto target = maps.find(e[16]);
       if (target == maps.end()) {
         bool found = false;
-        ReadFile("data/map/" + std::to_string(e[16]) + "/map.dat", &found);
+        ReadFile(MapDir(e[16]) + "map.dat", &found);
         if (!found) continue;  // another region's map, not yet laid out
         MapData other = LoadMapData(e[16]);
         EXPECT_TRUE(route::Standable(other.grid, {e[17], e[18]}, EventBoxes(other)))
@@ -362,6 +366,26 @@ TEST(WorldHomeData, BossArenasFitTheirGates) {
       const double lo = (c.rows ? strip.t : strip.l) / 8.0;
       const double hi = (c.rows ? strip.b : strip.r) / 8.0;
       EXPECT_TRUE(hi <= line - 3 || lo >= line + 4) << "strip too near the gate at " << line;
+    }
+  }
+}
+
+// Every event that does something when touched (townsfolk, signs, chests,
+// charms, strips, obstacles) can be walked up to from where she arrives.
+TEST(WorldHomeData, EveryEventCanBeTouched) {
+  const auto& maps = AllMaps();
+  std::map<int, route::Place> arrival;
+  for (const auto& [id, m] : maps)
+    for (const auto& e : m.events)
+      if (e[15] == 1 && maps.count(e[16]) && !arrival.count(e[16])) arrival[e[16]] = {e[17], e[18]};
+  arrival[0] = {49, 5};
+  for (const auto& [id, m] : maps) {
+    ASSERT_TRUE(arrival.count(id)) << "nothing leads to map " << id;
+    for (size_t slot = 0; slot < m.events.size(); ++slot) {
+      const auto& e = m.events[slot];
+      if (e[15] == 2) continue;
+      EXPECT_FALSE(route::FindPathToTouch(m.grid, arrival[id], EventBox(e), {}).empty())
+          << Where(id, slot) << " cannot be walked up to";
     }
   }
 }

@@ -9,7 +9,9 @@ Symbols used while drawing (translated to tile bytes on writing; the tile
 scheme is docs/tiles.md):
   open ground: ',' plain ground 0   '.' floor 0   '=' path 1   'g' gate floor 1
                '*' flowers 3   'd' doormat 8   ':' texture 2
-  walls:       '#' main wall 21   'c' cliff 21   'T' tree 23   '~' water 24
+               (ground below a wall is shaded, 9; plain ground gets a few tufts, 2)
+  walls:       '#' main wall 21 (its top 22 where no ground lies below)
+               'c' cliff, as '#'   'T' tree 23   '~' water 24
                'h' house wall 26   'r' roof 27   'f' fence 28
 """
 import os
@@ -111,12 +113,27 @@ class Map:
         self.enemies.append((note, rec))
 
     # ---- output ----------------------------------------------------------
+    def tile_at(self, x, y):
+        """The byte of a cell: main walls show their flat top (22) unless open
+        ground lies below them (then the face, 21); ground at the foot of a
+        wall is shaded (9); plain ground gets a few tufts (2)."""
+        c = self.g[y][x]
+        below = self.g[y + 1][x] if y + 1 < self.h else c
+        above = self.g[y - 1][x] if y > 0 else c
+        if c in '#c':
+            return 'E' if TILE[below] < 'A' else 'F'
+        if c in ',.' and TILE[above] >= 'A' and above not in 'GHIJ':
+            return '9'
+        if c == ',' and (x * 7 + y * 13) % 17 == 0:
+            return '2'
+        return TILE[c]
+
     def write(self):
         d = os.path.join(ROOT, 'data', 'map', str(self.mid))
         os.makedirs(d, exist_ok=True)
         with open(os.path.join(d, 'map.dat'), 'w', newline='\n') as f:
-            for row in self.g:
-                f.write(''.join(TILE[c] for c in row) + '\n')
+            for y, row in enumerate(self.g):
+                f.write(''.join(self.tile_at(x, y) for x in range(self.w)) + '\n')
         with open(os.path.join(d, 'events.csv'), 'w', newline='\n') as f:
             f.write('// id,walks,pattern,image,x,y,draw_w,draw_h,hit_x,hit_y,hit_w,hit_h,'
                     'speed,dir,visible,kind,dest_map,dest_x,dest_y,reserved,action,'
@@ -161,7 +178,7 @@ KINDS = {
     'boss1': dict(image=2, w=32, h=32, hit=(4, 4, 24, 24), speed=14, routine=17,
                   hp=180, atk=129, **{'def': 115}, exp=150, ghost=1),
     'boss2': dict(image=35, w=32, h=32, hit=(2, 4, 28, 26), speed=10, routine=5,
-                  hp=200, atk=147, **{'def': 135}, exp=500,
+                  hp=180, atk=145, **{'def': 135}, exp=500,
                   params=[0, 0, 0, 0, 0, 2, 0, 0, 0, 0]),
     'boss3': dict(image=4, w=32, h=32, hit=(3, 3, 26, 26), speed=9, routine=6,
                   hp=220, atk=156, **{'def': 140}, exp=800,
@@ -206,6 +223,7 @@ def town():
     # a fenced yard for the chickens (south-east)
     m.frame(55, 27, 62, 35, 'f')
     m.rect(56, 28, 61, 34, ',')
+    m.rect(58, 35, 59, 35, ',')                # the yard's gate
     # trees
     for x, y in [(16, 30), (17, 31), (24, 33), (40, 30), (41, 33), (60, 5), (58, 14), (2, 13), (14, 36)]:
         m.put(x, y, 'T')
@@ -384,7 +402,7 @@ def field2():
     m.thing('purple charm', 19, 14, 17)
     m.thing('brown charm', 19, 1, 26)
     m.thing('white charm', 19, 35, 2)
-    m.thing('black charm', 19, 46, 38)
+    m.thing('black charm', 19, 20, 37)
     m.enemy('rat', 'rat', 30, 28, d=2)
     m.enemy('slime', 'slime', 14, 33, d=3)
     m.enemy('rat', 'rat', 38, 20, d=2)
@@ -423,6 +441,7 @@ def village14():
     m.house(36, 24, w=10, h=5, door=False)
     m.frame(40, 30, 52, 37, 'f')                # the puppies' run
     m.rect(41, 31, 51, 36, ',')
+    m.rect(47, 30, 48, 30, ',')                # the run's gate
     m.rect(46, 22, 50, 23, '~')
     m.rect(22, 39, 25, 39, 'T')
     m.rect(22, 38, 25, 38, '=')
@@ -520,7 +539,7 @@ def caves():
     m.warp('deeper (map 109)', 38, 17, 1, 4, 109, 4, 18)
     m.thing('claw marks on the wall', 1, 19, 2)
     m.thing('spring', 18, 20, 5)
-    m.enemy('spider', 'spider', 20, 10, d=2)
+    m.enemy('bat', 'bat', 20, 10, d=2)
     m.enemy('bat', 'bat', 32, 18, d=2)
     m.enemy('cave slime', 'cslime', 4, 18, d=3)
     out.append(m)
@@ -529,7 +548,7 @@ def caves():
     m.warp('back (map 106)', 1, 17, 1, 4, 106, 35, 18)
     m.thing('chest: overalls', 0, 24, 18)
     m.warp('deeper (map 114)', 38, 3, 1, 4, 114, 4, 4)
-    m.enemy('golem', 'golem', 18, 17, d=3)
+    m.enemy('cave slime', 'cslime', 18, 17, d=3)
     m.enemy('bat', 'bat', 26, 4, d=2)
     m.enemy('spider', 'spider', 10, 10, d=1)
     out.append(m)

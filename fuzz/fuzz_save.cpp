@@ -39,24 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   fuzz::PlayFrames(6);
 
-  // The menu and its screens, by their buttons where the game allows it.
+  // The menu by its button where the game allows it, then each of its
+  // screens with OK pressed once.
   if (func_state == SCENE_FIELD_PLAY) {
     Press(KEY_X);
-    Press(KEY_Z);         // equipment
-    Press(KEY_Z);         // wear the piece under the cursor
-    Press(KEY_X);
-    Press(KEY_DOWN);
-    Press(KEY_Z);         // items
-    Press(KEY_Z);         // hold the item under the cursor
-    Press(KEY_X);
-    Press(KEY_DOWN);
-    Press(KEY_Z);         // status
-    Press(KEY_X);
-    Press(KEY_X);
+    Press(KEY_Z);
   }
   for (int scene : {SCENE_EQUIPMENT_SCREEN, SCENE_ITEM_SCREEN, SCENE_STATUS_SCREEN}) {
     func_state = scene;
-    fuzz::FrameWithKeys({});
+    Press(KEY_Z);
   }
   func_state = SCENE_FIELD_PLAY;
   fuzz::PlayFrames(2);

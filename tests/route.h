@@ -73,4 +73,363 @@ std::vector<Step> ToSteps(const std::vector<Place>& path);
 // pixel position (x, y) toward place `next` (NONE once there).
 Dir Steer(double x, double y, Place next);
 
+
+// ---- playing with the keyboard ---------------------------------------------------
+// A driver for scenario tests on the headless host (tests/harness.h): it walks
+// the heroine to events and warps of the current map with the arrow keys,
+// turns message pages with the confirm key, fights with her body, rests, and
+// uses the pause menu to equip and hold things. Failures are described in
+// `log`.
+}  // namespace route
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "combat/enemies.h"
+#include "combat/shots.h"
+#include "field/map.h"
+#include "field/player_state.h"
+#include "harness.h"
+#include "shell/frame_loop.h"
+#include "story/events.h"
+#include "story/message.h"
+
+namespace route {
+
+inline int KeyOf(Dir d) {
+  switch (d) {
+    case UP: return KEY_UP;
+    case DOWN: return KEY_DOWN;
+    case LEFT: return KEY_LEFT;
+    case RIGHT: return KEY_RIGHT;
+    default: return 0;
+  }
+}
+
+// The live map as the game holds it (boss gates and all).
+inline Grid LiveGrid() {
+  Grid g;
+  g.w = FieldView.map_w;
+  g.h = FieldView.map_h;
+  g.bytes.assign(static_cast<size_t>(g.w) * g.h, '0');
+  for (int y = 0; y < g.h; ++y)
+    for (int x = 0; x < g.w; ++x) {
+      const MapCell* c = CellAt(x, y);
+      g.bytes[static_cast<size_t>(y) * g.w + x] = (c && c->wall) ? 'A' : '0';
+    }
+  g.ok = g.w > 0 && g.h > 0;
+  return g;
+}
+
+inline Box BoxOf(const EventRecord& e) {
+  return Box{e.x + e.hit_x, e.y + e.hit_y, e.x + e.hit_x + e.hit_w, e.y + e.hit_y + e.hit_h};
+}
+
+// Plays with the keyboard. Every step is a goal on the current map; the
+// driver walks cell by cell, re-planning whenever she stands on a cell corner,
+// turns the pages of any message, and waits out fades and warps.
+class Player {
+ public:
+  std::string log;
+  int frames = 0;
+
+  bool Dead() const { return GameState.hp <= 0 || func_state >= SCENE_GAME_OVER; }
+
+  // One frame with `key` held (0: nothing held).
+  void Frame(int key) {
+    ReleaseAllKeys();
+    if (key) HoldKey(key);
+    ::Step();
+    ++frames;
+  }
+
+  // Lets any message, fade, warp or fight start run out; true once back in
+  // field play.
+  bool Settle(int max_frames = 3000) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (func_state == SCENE_FIELD_PLAY) return true;
+      if (Dead()) return false;
+      if (func_state == SCENE_MESSAGE_SHOW) {
+        ReleaseAllKeys();
+        PressKey(KEY_Z);
+        ++frames;
+        Frame(0);
+      } else {
+        Frame(0);
+      }
+    }
+    return func_state == SCENE_FIELD_PLAY;
+  }
+
+  // Walks until her box touches `target` (a box in map pixels) or `done`
+  // says the goal is met. Other events are walked round.
+  bool Reach(const Box& target, int target_slot, const std::function<bool()>& done,
+             int max_frames = 6000) {
+    const int start_map = GameState.map_id;
+    Place next{-1, -1};
+    int stuck = 0;
+    double last_x = GameState.x, last_y = GameState.y;
+    for (int i = 0; i < max_frames; ++i) {
+      if (done()) return true;
+      if (Dead()) return Fail("she died");
+      if (func_state != SCENE_FIELD_PLAY) {
+        if (func_state == SCENE_MESSAGE_SHOW) {
+          ReleaseAllKeys();
+          PressKey(KEY_Z);
+          ++frames;
+        }
+        Frame(0);
+        next = {-1, -1};
+        continue;
+      }
+      if (GameState.map_id != start_map) return Fail("left the map unexpectedly");
+      const double x = GameState.x, y = GameState.y;
+      const bool aligned = std::fmod(x, 8.0) == 0.0 && std::fmod(y, 8.0) == 0.0;
+      if (aligned || next.cx < 0 || stuck > 20) {
+        std::vector<Box> avoid;
+        for (int s = 0; s < EVENT_SLOTS; ++s)
+          if (EventTable[s].active && s != target_slot) avoid.push_back(BoxOf(EventTable[s]));
+        const Grid grid = LiveGrid();
+        // The nearest cell corner she can stand on (she may have been pushed
+        // half a cell by a bump or a talk).
+        Place here{static_cast<int>(std::lround(x / 8.0)), static_cast<int>(std::lround(y / 8.0))};
+        double best = 1e9;
+        for (int cx : {static_cast<int>(std::floor(x / 8.0)), static_cast<int>(std::ceil(x / 8.0))})
+          for (int cy : {static_cast<int>(std::floor(y / 8.0)), static_cast<int>(std::ceil(y / 8.0))}) {
+            const double dist = std::fabs(cx * 8.0 - x) + std::fabs(cy * 8.0 - y);
+            if (Standable(grid, {cx, cy}, avoid) && dist < best) best = dist, here = {cx, cy};
+          }
+        const auto path = FindPathToTouch(grid, here, target, avoid);
+        if (path.empty()) {
+          Frame(0);  // someone may be in the way: wait a moment
+          if (i > max_frames / 2) return Fail("no way to the goal");
+          continue;
+        }
+        next = path.size() > 1 ? path[1] : path[0];
+        if (!aligned) next = here;
+        stuck = 0;
+      }
+      Dir d = Steer(x, y, next);
+      if (d == NONE) {
+        // On the goal place: push on toward the target.
+        const double cx = (target.l + target.r) / 2 - (x + 8), cy = (target.t + target.b) / 2 - (y + 8);
+        d = std::fabs(cx) > std::fabs(cy) ? (cx > 0 ? RIGHT : LEFT)
+                                          : (cy > 0 ? DOWN : UP);
+      }
+      Frame(KeyOf(d));
+      stuck = (GameState.x == last_x && GameState.y == last_y) ? stuck + 1 : 0;
+      last_x = GameState.x;
+      last_y = GameState.y;
+    }
+    return Fail("ran out of frames");
+  }
+
+  // Talks to / opens / triggers event `slot` of the current map.
+  bool Touch(int slot) {
+    bool opened = false;
+    const bool ok = Reach(BoxOf(EventTable[slot]), slot, [&] {
+      if (func_state == SCENE_MESSAGE_SHOW && MessageBuffer.message_event == slot) opened = true;
+      return opened && func_state == SCENE_FIELD_PLAY;
+    });
+    return ok && Settle();
+  }
+
+  // Walks into warp `slot` and arrives on its map.
+  bool Through(int slot) {
+    const int dest = EventTable[slot].dest_map;
+    const bool ok = Reach(BoxOf(EventTable[slot]), slot,
+                          [&] { return GameState.map_id == dest && func_state == SCENE_FIELD_PLAY; });
+    if (!ok) return Fail("warp " + std::to_string(slot) + " to map " + std::to_string(dest));
+    return true;
+  }
+
+  // Walks a chain of warps.
+  bool Go(std::initializer_list<int> slots) {
+    for (int s : slots)
+      if (!Through(s)) return false;
+    return true;
+  }
+
+  // Chases the enemy in `slot` until it is down (or `done`).
+  bool Fight(int slot, const std::function<bool()>& done, int max_frames = 20000) {
+    int stuck = 0;
+    for (int i = 0; i < max_frames; ++i) {
+      if (done()) return true;
+      if (Dead())
+        return Fail("she died fighting; the enemy has " + std::to_string(EnemyTable[slot].hp) + " HP");
+      if (func_state != SCENE_FIELD_PLAY) {
+        if (func_state == SCENE_MESSAGE_SHOW) {
+          ReleaseAllKeys();
+          PressKey(KEY_Z);
+        }
+        Frame(0);
+        continue;
+      }
+      const EnemyRecord& e = EnemyTable[slot];
+      if (!e.active || e.dying) {
+        Frame(0);
+        continue;
+      }
+      const double ex = e.x + e.hit_x + e.hit_w / 2.0, ey = e.y + e.hit_y + e.hit_h / 2.0;
+      const double px = GameState.x + 8, py = GameState.y + 8;
+      const double dx = ex - px, dy = ey - py;
+      // Never meet it head-on: out of its lane, get level with it and strike
+      // from the side; in its lane, strike from behind or step aside.
+      const bool vertical = e.dir == 0 || e.dir == 1;
+      const double along = vertical ? dy : dx;
+      const double across = vertical ? dx : dy;
+      const double heading = (e.dir == 1 || e.dir == 3) ? 1.0 : -1.0;
+      const double lane = (vertical ? e.hit_w : e.hit_h) / 2.0 + 4.0;
+      auto axis = [&](bool on_along, double sign) {
+        if (on_along == vertical) return sign > 0 ? DOWN : UP;
+        return sign > 0 ? RIGHT : LEFT;
+      };
+      Dir d;
+      const bool chaser = e.behaviour == 1 || e.behaviour == 2;
+      if (!e.boss && (stuck > 8 || chaser)) {
+        // Against a wall or a standing enemy: go straight at it.
+        d = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? RIGHT : LEFT)
+                                          : (dy > 0 ? DOWN : UP);
+        if (stuck > 16) d = std::fabs(dx) > std::fabs(dy) ? (dy > 0 ? DOWN : UP)
+                                                          : (dx > 0 ? RIGHT : LEFT);
+        if (stuck > 24) stuck = 0;
+      } else {
+        const bool behind = along * heading > 0;
+        const bool in_lane = std::fabs(across) < lane + 4.0;  // close enough to be run into
+        if (behind) {
+          d = std::fabs(across) < lane - 1.0 ? axis(true, along) : axis(false, across);
+        } else if (in_lane) {
+          d = axis(false, across > 0 ? -1.0 : 1.0);
+        } else {
+          d = NONE;  // let it pass
+        }
+        // Never stand on a mine or in a shot's way while waiting.
+        if (d == NONE && ShotNear()) d = axis(true, -along);
+      }
+      const int hp_before = GameState.hp;
+      const double bx = GameState.x, by = GameState.y;
+      Frame(KeyOf(d));
+      if (d != NONE)
+        stuck = (GameState.x == bx && GameState.y == by) ? stuck + 1 : (stuck > 8 ? stuck + 1 : 0);
+      if (std::getenv("HOSHI_TRACE") && GameState.hp < hp_before) {
+        std::string what;
+        for (int k = 0; k < SHOT_SLOTS; ++k) {
+          const ShotRecord& s = ShotTable[k];
+          if (!s.active) continue;
+          const double l = s.x + s.hit_x, t = s.y + s.hit_y;
+          if (l < GameState.x + 13 && l + s.hit_w > GameState.x + 2 && t < GameState.y + 13 &&
+              t + s.hit_h > GameState.y + 2)
+            what += " shot image " + std::to_string(s.image);
+        }
+        std::printf("frame %d: hp %d -> %d (boss %d hp %d)%s\n", frames, hp_before, GameState.hp, slot,
+                    e.hp, what.c_str());
+      }
+    }
+    return Fail("the fight did not end");
+  }
+
+  // True when an enemy shot is on or right next to her.
+  static bool ShotNear() {
+    for (int k = 0; k < SHOT_SLOTS; ++k) {
+      const ShotRecord& s = ShotTable[k];
+      if (!s.active) continue;
+      const double l = s.x + s.hit_x, t = s.y + s.hit_y;
+      if (l < GameState.x + 17 && l + s.hit_w > GameState.x - 2 && t < GameState.y + 17 &&
+          t + s.hit_h > GameState.y - 2)
+        return true;
+    }
+    return false;
+  }
+
+  // Stands still until HP is full (regeneration), at most `max_frames`.
+  void Rest(int max_frames = 4000) {
+    for (int i = 0; i < max_frames && GameState.hp < GameState.max_hp; ++i) Frame(0);
+  }
+
+  // Fights the ordinary enemies of the map until `kills` are down or none is near.
+  bool Hunt(int kills) {
+    for (int k = 0; k < kills; ++k) {
+      int best = -1;
+      double best_d = 1e9;
+      for (int s = 0; s < 100; ++s) {
+        const EnemyRecord& e = EnemyTable[s];
+        if (!e.active || e.dying || e.boss || e.image <= 0) continue;
+        const double d = std::fabs(e.x - GameState.x) + std::fabs(e.y - GameState.y);
+        if (d < best_d && d < 320) best = s, best_d = d;
+      }
+      if (best < 0) return true;
+      const int exp_before = GameState.exp;
+      if (!Fight(best, [&] { return EnemyTable[best].dying || !EnemyTable[best].active ||
+                                    GameState.exp != exp_before; }, 3000))
+        return true;  // it ran off: good enough
+      if (GameState.hp < GameState.max_hp / 2) Rest();
+    }
+    return true;
+  }
+
+  // Fights on this map, stepping out through warp `out` and back through
+  // `back` (the enemies return), until she reaches `level`.
+  bool Grind(int level, int out, int back) {
+    for (int round = 0; round < 8 && GameState.level < level; ++round) {
+      Hunt(6);
+      Rest();
+      if (GameState.level >= level) break;
+      if (!Go({out, back})) return false;
+    }
+    return GameState.level >= level;
+  }
+
+  // Pause menu → items → the item at `index` → held → back to the field.
+  bool Hold(int index) {
+    if (!Settle()) return false;
+    PressKey(KEY_X);
+    Frame(0);
+    if (func_state != SCENE_PAUSE_MENU) return Fail("menu did not open");
+    PressKey(KEY_DOWN);  // entry 1: items
+    Frame(0);
+    PressKey(KEY_Z);
+    Frame(0);
+    if (func_state != SCENE_ITEM_SCREEN) return Fail("item screen did not open");
+    for (int r = 0; r < index / 9; ++r) PressKey(KEY_DOWN), Frame(0);
+    for (int c = 0; c < index % 9; ++c) PressKey(KEY_RIGHT), Frame(0);
+    PressKey(KEY_Z);
+    Frame(0);
+    PressKey(KEY_X);
+    Frame(0);
+    PressKey(KEY_X);
+    Frame(0);
+    return GameState.held_item == index && Settle();
+  }
+
+  // Pause menu → equipment → row (0 weapon, 1 clothes, 2 accessory), column.
+  bool Equip(int row, int col) {
+    if (!Settle()) return false;
+    PressKey(KEY_X);
+    Frame(0);
+    PressKey(KEY_Z);  // entry 0: equipment
+    Frame(0);
+    if (func_state != SCENE_EQUIPMENT_SCREEN) return Fail("equipment screen did not open");
+    for (int r = 0; r < row; ++r) PressKey(KEY_DOWN), Frame(0);
+    for (int c = 0; c < col; ++c) PressKey(KEY_RIGHT), Frame(0);
+    PressKey(KEY_Z);
+    Frame(0);
+    PressKey(KEY_X);
+    Frame(0);
+    PressKey(KEY_X);
+    Frame(0);
+    return Settle();
+  }
+
+  bool Fail(const std::string& why) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "map %d at (%.0f, %.0f), scene %d, progress %d, level %d, hp %d: ",
+                  GameState.map_id, GameState.x, GameState.y, func_state, progress(), GameState.level,
+                  GameState.hp);
+    log += buf + why + "\n";
+    return false;
+  }
+};
+
+
 }  // namespace route

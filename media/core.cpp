@@ -73,3 +73,11 @@ int SetLogEnabled(int flag) {
   media::SetLogFileEnabled(flag != 0);
   return 0;
 }
+
+// Frame pacing sleeps through the host: real time on the SDL host, the
+// virtual clock (and the mixer with it) on the headless one.
+int SleepMillis(int ms) {
+  const media::HostOps* host = media::Host();
+  if (ms > 0 && host != nullptr && host->sleep_ms != nullptr) host->sleep_ms(static_cast<uint32_t>(ms));
+  return 0;
+}

@@ -27,6 +27,7 @@ int PresentScreen();                     // 0
 
 // ---- time and random numbers ----------------------------------------------
 uint32_t GetNowMillis(int ignored);
+int SleepMillis(int ms);               // 0; waits ms milliseconds (virtual on the headless host)
 int GetRandom(int n);                    // 0..n inclusive
 
 // ---- screen console ---------------------------------------------------------

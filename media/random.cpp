@@ -37,8 +37,11 @@ uint32_t Next() {
 
 // The classic seeding: the seed, then each state word 69069 times the one
 // before. It gives the published reference sequence for seed 4357.
+// A seed of 0 would make every state word 0 and every output 0, so it takes
+// the generator's default seed instead.
 void SeedRandom(uint32_t seed) {
   MEDIA_LOCK;
+  if (seed == 0) seed = 4357;
   g_mt[0] = seed;
   for (int i = 1; i < kN; ++i) g_mt[i] = 69069u * g_mt[i - 1];
   g_mti = kN;

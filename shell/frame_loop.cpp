@@ -9,7 +9,6 @@
 #include "field/map.h"
 #include "field/player_move.h"
 #include "field/player_state.h"
-#include "media/core.h"
 #include "shell/audio.h"
 #include "shell/buttons.h"
 #include "shell/ending.h"
@@ -28,14 +27,6 @@ uint32_t second_start_ms;
 uint32_t last_frame_ms;
 
 // ---- pacing -------------------------------------------------------------------
-
-// The media layer offers no sleep of its own to the game; its host's sleep is
-// the one that also advances the headless virtual clock.
-static void SleepMillis(int32_t ms) {
-  if (ms <= 0) return;
-  const media::HostOps* host = media::Host();
-  if (host != nullptr && host->sleep_ms != nullptr) host->sleep_ms(static_cast<uint32_t>(ms));
-}
 
 void PaceFrame() {
   if (frame_in_second > 0) {

@@ -56,6 +56,15 @@ TEST_F(MediaMiscTest, GeneratorReferenceSequenceForDefaultSeed) {
   for (uint32_t w : want) EXPECT_EQ(media::RandomWord(), w);
 }
 
+TEST_F(MediaMiscTest, ClockSeedOfZeroStillGivesRandomNumbers) {
+  // A clock that reads 0 when the layer starts must not leave every state
+  // word 0 (the generator would then return 0 for ever).
+  media::SeedRandom(0);
+  int distinct[4] = {};
+  for (int i = 0; i < 400; ++i) ++distinct[GetRandom(3)];
+  for (int c : distinct) EXPECT_GT(c, 50);
+}
+
 TEST_F(MediaMiscTest, GetRandomRange) {
   media::SeedRandom(4357);
   // Upper half of r * (n + 1): the first word 3510405877 with n = 9 gives 8.

@@ -174,7 +174,6 @@ TEST(StoryEventsTouch, AScriptThatLeavesTheMessageSceneLeavesThePlayerWhereSheIs
   PutPlayer(100, 100, 96, 100);
   PlaceEvent(4, 100, 100, 0);
   CheckContacts();
-  if (MessageLine(0) == "message load error") GTEST_SKIP() << "no cases for map 31 yet";
   EXPECT_EQ(func_state, SCENE_FIELD_PLAY);
   EXPECT_DOUBLE_EQ(GameState.x, 100.0);
   EXPECT_EQ(EventTable[4].active, 0);

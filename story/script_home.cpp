@@ -491,7 +491,7 @@ bool Town(int slot) {
     case 9:
       Line("【にゃんこの町】");
       Line("↓南：十字路　隣村・見張り所方面");
-      Line("ようこそ、ねこの町へ！");
+      Line("ようこそ、にゃんこの町へ！");
       return true;
     case 10:
       if (p < 2) {
@@ -1000,7 +1000,7 @@ bool Village14(int slot) {
       Line("岩の向こうに洞窟があるワン。」");
       return true;
     case 11:
-      Line("骨がたくさん積んである。");
+      Line("樽に骨がぎっしり詰めてある。");
       Line("・・・・ちょっとかじってみたくなる。");
       return true;
     case 12:

@@ -1,13 +1,79 @@
 // The home side played through on the headless host with button presses
 // only: from a new game to the 猫の杖, boss 3, the charm stone and the barrier.
+//
+// On the way it writes the game's own save at a few places worth looking at
+// (just below boss 1's strip, in the dog village, in the hall before boss 2,
+// and in 猫爺's house with the 猫の杖); at the end each save is continued from
+// the title and must put her back where it was written. The saves land in the
+// test's working directory; when the folder /tmp/tour exists they are also
+// copied there as <name>.sav, to be continued in the real program by hand.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combat/enemies.h"
 #include "field/player_state.h"
 #include "harness.h"
 #include "route.h"
+#include "shell/frame_loop.h"
 #include "story/events.h"
+#include "story/save_file.h"
 
 using route::Player;
+
+namespace {
+
+struct Checkpoint {
+  std::string name;
+  std::string bytes;  // the save file as written
+  int map_id;
+  double x, y;
+  int progress;
+  int level;
+};
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool IsFolder(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes the save through the game and keeps a copy of it.
+void Save(std::vector<Checkpoint>& out, const std::string& name) {
+  ASSERT_EQ(func_state, SCENE_FIELD_PLAY) << name;
+  WriteSaveFile();
+  const std::string bytes = ReadWhole(GameDir() + "/savedata.sav");
+  ASSERT_EQ(static_cast<long>(bytes.size()), SAVE_FILE_BYTES) << name;
+  out.push_back({name, bytes, GameState.map_id, GameState.x, GameState.y, progress(), GameState.level});
+  if (IsFolder("/tmp/tour")) {
+    std::ofstream copy("/tmp/tour/" + name + ".sav", std::ios::binary | std::ios::trunc);
+    copy << bytes;
+  }
+}
+
+// Boots again, puts `c`'s save in the new working directory, goes back to
+// the title the way a game over does (the title reads the save) and
+// continues.
+void Continue(const Checkpoint& c) {
+  ASSERT_TRUE(BootGame(RepoData()));
+  {
+    std::ofstream f(GameDir() + "/savedata.sav", std::ios::binary | std::ios::trunc);
+    f << c.bytes;
+  }
+  func_state = SCENE_TITLE_RESET;
+  ASSERT_TRUE(RunUntilScene(SCENE_TITLE_MENU, 10)) << c.name;
+  ASSERT_TRUE(StartFromTitle(1)) << c.name;
+}
+
+}  // namespace
+
 
 TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_TRUE(BootGame(RepoData()));
@@ -16,6 +82,7 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_EQ(GameState.x, 392);
   ASSERT_EQ(GameState.y, 40);
   Player p;
+  std::vector<Checkpoint> saves;
 
   // 猫爺's letter.
   ASSERT_TRUE(p.Go({6})) << p.log;
@@ -60,6 +127,17 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_TRUE(p.Go({1})) << p.log;
   ASSERT_EQ(GameState.map_id, 11);
   p.Rest();
+  {
+    // Checkpoint: one cell below the strip, at full health.
+    const route::Box strip = route::BoxOf(EventTable[2]);
+    for (int i = 0; i < 4; ++i) p.Frame(KEY_UP);
+    p.Frame(0);
+    ASSERT_EQ(func_state, SCENE_FIELD_PLAY);
+    ASSERT_GE(GameState.y + 2, strip.b) << "she walked into the strip";
+    ASSERT_LE(GameState.y + 2, strip.b + 12) << "too far below the strip";
+    ASSERT_EQ(GameState.story_flags[11], 0);
+    Save(saves, "boss1");
+  }
   ASSERT_TRUE(p.Touch(2)) << p.log;
   ASSERT_TRUE(p.Fight(GameState.boss_slot, [] { return GameState.story_flags[11] == 1; })) << p.log;
   ASSERT_TRUE(p.Settle()) << p.log;
@@ -68,6 +146,7 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   // The dog village: the glove and the hammer.
   ASSERT_TRUE(p.Go({1})) << p.log;
   ASSERT_EQ(GameState.map_id, 14);
+  Save(saves, "dogvillage");
   ASSERT_TRUE(p.Touch(9)) << p.log;
   ASSERT_TRUE(p.Equip(0, 1)) << p.log;
   ASSERT_TRUE(p.Touch(2)) << p.log;
@@ -117,6 +196,8 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   // Boss 2, then メイ.
   ASSERT_TRUE(p.Go({2})) << p.log;
   ASSERT_EQ(GameState.map_id, 125);
+  ASSERT_EQ(GameState.story_flags[12], 0);
+  Save(saves, "boss2");
   ASSERT_TRUE(p.Touch(2)) << p.log;
   ASSERT_TRUE(p.Fight(0, [] { return GameState.story_flags[12] == 1; })) << p.log;
   ASSERT_TRUE(p.Settle()) << p.log;
@@ -129,6 +210,7 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_TRUE(p.Touch(1)) << p.log;
   ASSERT_EQ(progress(), 100) << p.log;
   ASSERT_EQ(GameState.item_owned[5], 1);
+  Save(saves, "staff");
 
   // Boss 3 and the barrier.
   ASSERT_TRUE(p.Go({0, 0, 2, 1, 1, 1, 1})) << p.log;
@@ -146,4 +228,27 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_TRUE(p.Touch(2)) << p.log;
   EXPECT_EQ(GameState.story_flags[103], 1) << p.log;
   EXPECT_EQ(progress(), 100);
+
+  // Every save continues where it was written.
+  ASSERT_EQ(saves.size(), 4u);
+  for (const Checkpoint& c : saves) {
+    Continue(c);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(GameState.map_id, c.map_id) << c.name;
+    EXPECT_EQ(GameState.x, c.x) << c.name;
+    EXPECT_EQ(GameState.y, c.y) << c.name;
+    EXPECT_EQ(progress(), c.progress) << c.name;
+    EXPECT_EQ(GameState.level, c.level) << c.name;
+  }
+
+  // Continued below boss 1's strip, a step up starts the fight.
+  Continue(saves[0]);
+  if (HasFatalFailure()) return;
+  Player q;
+  ASSERT_TRUE(q.Touch(2)) << q.log;
+  ASSERT_GE(GameState.boss_slot, 0);
+  ASSERT_LT(GameState.boss_slot, 100);
+  EXPECT_TRUE(EnemyTable[GameState.boss_slot].active);
+  EXPECT_TRUE(EnemyTable[GameState.boss_slot].boss);
+  EXPECT_EQ(GameState.story_flags[11], 0);
 }

@@ -237,13 +237,15 @@ Canvas MainFrame(Context& ctx) {
   for (int k : {13, 306})
     for (int j : {13, 194}) c.Rect(k - 1, j - 1, 3, 3, Rgb(255, 240, 170));
   // Status panel below the view.
-  Panel(c, 4, 197, 312, 40, Rgb(14, 14, 36));
+  // Reaches the picture's right and bottom edges: the last gold digit ends at
+  // x 317 and the enemy bar at y 237.
+  Panel(c, 2, 196, 318, 44, Rgb(14, 14, 36));
   // Digit wells: hp 34..57, max 67..90, exp 136..175, next 186..225, gold 278..317.
   auto well = [&](int x0, int x1) {
     c.Rect(x0 - 1, 210, x1 - x0 + 3, 10, Rgb(8, 8, 22));
     c.Rect(x0 - 1, 220, x1 - x0 + 3, 1, Rgb(60, 60, 110));
   };
-  well(34, 57); well(67, 90); well(136, 175); well(186, 225); well(278, 313);
+  well(34, 57); well(67, 90); well(136, 175); well(186, 225); well(278, 316);
   Label(c, ctx.small, 12, 211, "HP", Rgb(255, 220, 120));
   c.Line(60, 218, 63, 212, kText);
   c.Line(61, 218, 64, 212, kInk);
@@ -252,9 +254,9 @@ Canvas MainFrame(Context& ctx) {
   Label(c, ctx.small, 240, 211, "ゴールド", Rgb(255, 220, 120));
   // Bar tracks: the program draws the bars from x 60.
   c.Rect(59, 221, 253, 8, Rgb(6, 6, 16));
-  c.Rect(59, 231, 253, 8, Rgb(6, 6, 16));
+  c.Rect(59, 231, 253, 7, Rgb(6, 6, 16));
   Label(c, ctx.small, 12, 221, "たいりょく", Rgb(255, 220, 120));
-  Label(c, ctx.small, 28, 231, "てき", Rgb(255, 150, 150));
+  Label(c, ctx.small, 28, 229, "てき", Rgb(255, 150, 150));
   // Everything around the view is solid; the view itself is see-through.
   for (auto& p : c.px) p.a = 255;
   c.Rect(16, 16, 288, 176, kClear);
@@ -368,7 +370,7 @@ Canvas MenuStatus(Context& ctx) {
   Label(c, ctx.small, 100, 5, "レベル", Rgb(160, 220, 255));
   Label(c, ctx.small, 80, 19, "ゴールド", Rgb(160, 220, 255));
   Label(c, ctx.small, 74, 33, "けいけん", Rgb(160, 220, 255));
-  Label(c, ctx.small, 22, 47, "つぎのレベルまで", Rgb(160, 220, 255));
+  Label(c, ctx.small, 22, 47, "つぎのレベル", Rgb(160, 220, 255));
   return c;
 }
 

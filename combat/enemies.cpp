@@ -119,7 +119,7 @@ void LoadEnemies(int map_id) {
     field[length] = '\0';
     length = 0;
     EnemyRecord& e = EnemyTable[slot];
-    StoreField(e, column, FieldToInt(field));
+    StoreField(e, column, column == 0 ? FieldToInt(field) : ClampAmount(FieldToInt(field)));
     if (++column < ENEMY_FIELDS) continue;
     column = 0;
     CompleteRecord(e);

@@ -43,7 +43,7 @@ void LoadLevelTable() {
     field[len] = '\0';
     len = 0;
     // Rows past the table's 100 are read and dropped.
-    if (row < 100) LevelTable.column[col][row] = FieldValue(field);
+    if (row < 100) LevelTable.column[col][row] = col == 0 ? FieldValue(field) : ClampAmount(FieldValue(field));
     col++;
     if (col == 5) {
       if (row < 100) LevelTable.last_row = row;

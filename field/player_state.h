@@ -76,6 +76,14 @@ static_assert(offsetof(GameStateRecord, prev_y) == 1744);
 
 extern GameStateRecord GameState;
 
+// An amount read from a data file or the save (hit points, experience, gold,
+// attack, defence, timers) far beyond any play stops at this bound, so that
+// sums of two amounts and counters stepped by one stay inside an i32.
+constexpr int32_t AMOUNT_BOUND = 1000000;
+inline int32_t ClampAmount(int32_t v) {
+  return v > AMOUNT_BOUND ? AMOUNT_BOUND : v < -AMOUNT_BOUND ? -AMOUNT_BOUND : v;
+}
+
 // Story flag indices with names of their own.
 enum {
   FLAG_PROGRESS = 0,

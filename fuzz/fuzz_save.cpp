@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   title_fade = 348;
   for (int i = 0; i < 4 && func_state != SCENE_FIELD_PLAY; ++i) fuzz::FrameWithKeys({});
 
+  fuzz::FrameWithKeys({});  // standing still first
   fuzz::PlayFrames(6);
 
   // The menu by its button where the game allows it, then each of its

@@ -96,7 +96,7 @@ void ResetWorld() {
   HeadlessSetPad(0);
   HeadlessClearSoundLog();
   HeadlessSetNowMillis(1000);
-  media::SeedRandom(1000);
+  media::SeedRandom(1000);  // the layer's own seeding: every input sees the same numbers
   frame_in_second = 0;
   second_start_ms = 0;
   last_frame_ms = 0;

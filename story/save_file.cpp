@@ -63,10 +63,15 @@ void SaneIndex(int32_t& v, int32_t low, int32_t high, int32_t fallback) {
   if (v < low || v > high) v = fallback;
 }
 
+void SaneAmount(int32_t& v) { v = ClampAmount(v); }
+
 // The file is not trusted: values that later index a table are brought back
 // into range. Equipment and the held item fall back to index 0 (the piece
 // worn and the charm owned from the start); records with a picture number
-// outside their set are taken off the map.
+// outside their set are taken off the map. Counters that the frames step by
+// one, and the level that a level-up steps, go back to a value play gives
+// them; every other integer of the records (amounts, timers, the behaviours'
+// parameters) stops at the amount bound, so that no step can overflow.
 void SanitizeLoadedState() {
   GameStateRecord& g = GameState;
   SaneReal(g.x);
@@ -75,6 +80,15 @@ void SanitizeLoadedState() {
   SaneReal(g.prev_y);
   SaneIndex(g.dir, 0, 3, 1);
   SaneIndex(g.frame, 0, 11, 0);
+  SaneIndex(g.walk_count, 0, AMOUNT_BOUND, 0);
+  SaneIndex(g.idle_count, 0, AMOUNT_BOUND, 0);
+  SaneIndex(g.hp_shown_delay, 0, 30, 0);
+  SaneIndex(g.target_bar_timer, 0, AMOUNT_BOUND, 0);
+  SaneIndex(g.level, 0, 99, 1);
+  for (int32_t* v : {&g.hp, &g.max_hp, &g.hp_prev, &g.hp_shown, &g.exp, &g.next_exp,
+                     &g.base_attack, &g.attack, &g.base_defence, &g.defence, &g.gold,
+                     &g.target_hp, &g.target_max_hp, &g.boss_exp})
+    SaneAmount(*v);
   SaneIndex(g.weapon, 0, 9, 0);
   SaneIndex(g.clothes, 0, 9, 0);
   SaneIndex(g.accessory, 0, 9, 0);
@@ -92,6 +106,11 @@ void SanitizeLoadedState() {
     for (double* v : {&e.x, &e.y, &e.target_x, &e.target_y, &e.vx, &e.vy, &e.speed, &e.heading,
                       &e.anim_counter})
       SaneReal(*v);
+    for (int32_t* v : {&e.id, &e.walks, &e.draw_w, &e.draw_h, &e.hit_x, &e.hit_y, &e.hit_w,
+                       &e.hit_h, &e.anim_frame, &e.dir, &e.walking, &e.pattern, &e.visible,
+                       &e.kind, &e.dest_map, &e.col19, &e.action, &e.walk_timer, &e.inner_w,
+                       &e.inner_h})
+      SaneAmount(*v);
     SaneIndex(e.dest_x, 0, MAP_SIZE - 1, 0);
     SaneIndex(e.dest_y, 0, MAP_SIZE - 1, 0);
     if (e.image < 0 || e.image >= EVENT_IMAGE_COUNT) {
@@ -103,6 +122,14 @@ void SanitizeLoadedState() {
     for (double* v : {&en.x, &en.y, &en.home_x, &en.home_y, &en.speed, &en.angle,
                       &en.walk_phase, &en.vx, &en.vy})
       SaneReal(*v);
+    // Timers and counters of the behaviours live in the parameters.
+    for (int32_t* v : {&en.number, &en.motion, &en.width, &en.height, &en.hit_x, &en.hit_y,
+                       &en.hit_w, &en.hit_h, &en.dir, &en.walking, &en.frame, &en.fixed_frame,
+                       &en.behaviour, &en.visible, &en.dying, &en.ghost, &en.contact,
+                       &en.tint_r, &en.tint_g, &en.tint_b, &en.alpha, &en.boss, &en.hp,
+                       &en.max_hp, &en.attack, &en.defence, &en.exp})
+      SaneAmount(*v);
+    for (int32_t& v : en.param) SaneAmount(v);
     if (en.image < 0 || en.image >= ENEMY_IMAGE_COUNT) {
       en.image = 0;
       en.active = 0;
@@ -110,6 +137,10 @@ void SanitizeLoadedState() {
   }
   for (ShotRecord& s : ShotTable) {
     for (double* v : {&s.x, &s.y, &s.speed, &s.angle, &s.phase, &s.vx, &s.vy}) SaneReal(*v);
+    for (int32_t* v : {&s.owner, &s.width, &s.height, &s.hit_x, &s.hit_y, &s.hit_w, &s.hit_h,
+                       &s.frame, &s.motion, &s.frames, &s.lifetime, &s.step_timer, &s.counter,
+                       &s.ghost, &s.pierce, &s.damage})
+      SaneAmount(*v);
     if (s.image < 0 || s.image >= SHOT_IMAGE_COUNT) {
       s.image = 0;
       s.active = 0;

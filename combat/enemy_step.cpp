@@ -339,6 +339,19 @@ int FindSummonSlot() {
   return -1;
 }
 
+// A summon overwrites the file fields of its slot; what the slot's last
+// enemy left in the other fields (its walk phase, turning angle and velocity)
+// stays until FinishEnemySpawn and the stepping write them.
+void ClearFileFields(EnemyRecord& e) {
+  e.number = e.motion = e.image = 0;
+  e.x = e.y = 0;
+  e.width = e.height = e.hit_x = e.hit_y = e.hit_w = e.hit_h = 0;
+  e.speed = 0;
+  e.dir = e.visible = e.behaviour = 0;
+  e.hp = e.attack = e.defence = e.exp = e.ghost = e.boss = 0;
+  for (int32_t& p : e.param) p = 0;
+}
+
 void RespawnEnemy(EnemyRecord& e) {
   e.x = e.home_x;
   e.y = e.home_y;
@@ -437,7 +450,7 @@ void SpawnWalkerMinion(double px, double py) {
   int slot = FindSummonSlot();
   if (slot < 0) return;
   EnemyRecord& e = EnemyTable[slot];
-  std::memset(&e, 0, sizeof e);
+  ClearFileFields(e);
   e.number = slot;
   e.motion = 7;
   e.image = 57;
@@ -464,7 +477,7 @@ void SpawnShooterMinion(double px, double py) {
   int slot = FindSummonSlot();
   if (slot < 0) return;
   EnemyRecord& e = EnemyTable[slot];
-  std::memset(&e, 0, sizeof e);
+  ClearFileFields(e);
   e.number = slot;
   e.motion = 3;
   e.image = 60;

@@ -379,6 +379,35 @@ TEST_F(CombatStep, SummonsTakeTheFirstFreeSlot) {
   for (int i = 0; i < ENEMY_SLOTS; ++i) EXPECT_NE(EnemyTable[i].image, 57);
 }
 
+TEST_F(CombatStep, SummonsOverwriteOnlyTheFileFieldsOfTheSlot) {
+  struct Case {
+    void (*spawn)(double, double);
+    int image;
+  };
+  const Case cases[] = {{SpawnWalkerMinion, 57}, {SpawnShooterMinion, 60}};
+  for (const Case& c : cases) {
+    std::memset(EnemyTable, 0, sizeof EnemyTable);
+    // A defeated enemy waiting to come back: its walk phase and angle stay.
+    EnemyRecord& old = PutEnemy(0, 300, 300, 10, 0);
+    old.walk_phase = 20.0;
+    old.angle = 90.0;
+    old.exp = 7;
+    old.boss = 0;
+    old.ghost = 1;
+    old.param[9] = 5;
+    old.active = 0;
+    c.spawn(320, 316);
+    const EnemyRecord& e = EnemyTable[0];
+    EXPECT_EQ(e.image, c.image);
+    EXPECT_EQ(e.walk_phase, 20.0);
+    EXPECT_EQ(e.angle, 90.0);
+    EXPECT_EQ(e.exp, 0);
+    EXPECT_EQ(e.ghost, 0);
+    EXPECT_EQ(e.param[9], 0);
+    EXPECT_EQ(e.frame, e.dir * 3);
+  }
+}
+
 TEST_F(CombatStep, SummonerAndBroodMotherCallMinions) {
   EnemyRecord& m = PutEnemy(0, 300, 300, 13);
   m.param[0] = 1;

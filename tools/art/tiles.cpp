@@ -212,10 +212,21 @@ Canvas MakeTile(const Region& r, int n, uint32_t seed) {
       }
       break;
     }
-    case 8:  // threshold mat
-      DrawGround(t, r, r.path, 0);
-      c.Rect(1, 2, 6, 4, Shade(r.carpet, 0.9));
-      c.Frame(1, 2, 6, 4, Shade(r.carpet, 0.6));
+    case 8:
+      if (r.indoor) {  // threshold mat
+        DrawGround(t, r, r.path, 0);
+        c.Rect(1, 2, 6, 4, Shade(r.carpet, 0.9));
+        c.Frame(1, 2, 6, 4, Shade(r.carpet, 0.6));
+      } else {  // a plank door in a house front; two side by side make a double door
+        Rgba wood = Shade(r.trunk, 1.15);
+        c.Fill(Shade(r.trunk, 0.5));
+        c.Rect(1, 1, 6, 7, wood);
+        c.Rect(1, 1, 6, 1, Shade(wood, 1.25));
+        c.Rect(3, 2, 1, 6, Shade(wood, 0.78));
+        c.Rect(5, 2, 1, 6, Shade(wood, 0.78));
+        c.Set(5, 4, r.metal);
+        c.Set(2, 4, r.metal);
+      }
       break;
     case 9: DrawGround(t, r, Shade(r.ground, 0.72), 0); break;
     case 10: {  // cobbles

@@ -176,7 +176,7 @@ KINDS = {
                   params=[90, 0, 0, 0, 0, 14, 0, 0, 0, 0]),
     # bosses
     'boss1': dict(image=2, w=32, h=32, hit=(4, 4, 24, 24), speed=14, routine=17,
-                  hp=180, atk=129, **{'def': 115}, exp=150, ghost=1),
+                  hp=180, atk=127, **{'def': 115}, exp=150, ghost=1),
     'boss2': dict(image=35, w=32, h=32, hit=(2, 4, 28, 26), speed=10, routine=5,
                   hp=180, atk=145, **{'def': 135}, exp=500,
                   params=[0, 0, 0, 0, 0, 2, 0, 0, 0, 0]),
@@ -600,7 +600,7 @@ def caves():
     m.warp('back (map 124)', 14, 30, 8, 1, 124, 35, 19)
     m.warp('north to the deepest cave (map 126)', 16, 0, 4, 2, 126, 17, 16)
     m.strip('boss 2 warning strip', 2, 15, 32, 2, action=2)
-    m.enemy('boss 2: the crystal crab (guard and spray)', 'boss2', 16, 6, d=3, boss=2)
+    m.enemy('boss 2: the crystal crab (guard and spray)', 'boss2', 16, 9, d=3, boss=2)
     out.append(m)
     # 126: Mei and Wantaro
     m = Map(126, 36, 22, fill='#', floor=None)

@@ -11,6 +11,7 @@
 #include "media/media.h"
 #include "shell/fades.h"
 #include "shell/resources.h"
+#include "shell/table_field.h"
 
 EnemyRecord EnemyTable[ENEMY_SLOTS];
 
@@ -18,23 +19,6 @@ namespace {
 
 constexpr int ENEMY_FIELDS = 31;
 constexpr int FIELD_MAX = 63;
-
-// Decimal text to integer: leading blanks, an optional sign, digits up to the
-// first other character; no digits gives 0. Values beyond 32 bits saturate.
-int32_t FieldToInt(const char* text) {
-  const char* p = text;
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  int64_t value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > 2147483648LL) value = 2147483648LL;
-  }
-  if (negative) value = -value;
-  if (value > 2147483647LL) value = 2147483647LL;
-  return static_cast<int32_t>(value);
-}
 
 void StoreField(EnemyRecord& e, int column, int32_t v) {
   switch (column) {
@@ -119,7 +103,7 @@ void LoadEnemies(int map_id) {
     field[length] = '\0';
     length = 0;
     EnemyRecord& e = EnemyTable[slot];
-    StoreField(e, column, column == 0 ? FieldToInt(field) : ClampAmount(FieldToInt(field)));
+    StoreField(e, column, column == 0 ? TableFieldValue(field) : ClampAmount(TableFieldValue(field)));
     if (++column < ENEMY_FIELDS) continue;
     column = 0;
     CompleteRecord(e);

@@ -2,12 +2,12 @@
 // statistics.
 #include "field/player_state.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "media/media.h"
 #include "shell/resources.h"
+#include "shell/table_field.h"
 #include "story/items.h"
 
 GameStateRecord GameState;
@@ -16,15 +16,6 @@ LevelTableRecord LevelTable;
 int32_t LevelValue(int column, int level) {
   if (column < 0 || column > 4 || level < 0 || level > 99) return 0;
   return LevelTable.column[column][level];
-}
-
-// The usual decimal conversion (leading blanks, a sign, digits; anything else
-// ends the number), saturated to 32 bits.
-static int32_t FieldValue(const char* text) {
-  long long v = strtoll(text, nullptr, 10);
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
 }
 
 void LoadLevelTable() {
@@ -43,7 +34,7 @@ void LoadLevelTable() {
     field[len] = '\0';
     len = 0;
     // Rows past the table's 100 are read and dropped.
-    if (row < 100) LevelTable.column[col][row] = col == 0 ? FieldValue(field) : ClampAmount(FieldValue(field));
+    if (row < 100) LevelTable.column[col][row] = col == 0 ? TableFieldValue(field) : ClampAmount(TableFieldValue(field));
     col++;
     if (col == 5) {
       if (row < 100) LevelTable.last_row = row;

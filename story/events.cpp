@@ -11,6 +11,7 @@
 #include "combat/shots.h"
 #include "field/map.h"
 #include "field/player_state.h"
+#include "shell/table_field.h"
 #include "media/media.h"
 #include "shell/fades.h"
 #include "shell/frame_loop.h"
@@ -26,23 +27,6 @@ constexpr int kFieldsPerRecord = 30;
 constexpr int kFieldBytes = 64;
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < EVENT_SLOTS; }
-
-// Leading decimal digits with an optional sign; the rest is ignored. Values
-// beyond the range of an i32 stop at its ends.
-int32_t FieldValue(const char* text) {
-  const char* p = text;
-  while (*p == ' ' || *p == '\t') ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  long long v = 0;
-  while (*p >= '0' && *p <= '9') {
-    v = v * 10 + (*p++ - '0');
-    if (v > 2147483648LL) v = 2147483648LL;
-  }
-  if (negative) v = -v;
-  if (v > 2147483647LL) v = 2147483647LL;
-  return static_cast<int32_t>(v);
-}
 
 void StoreField(EventRecord& e, int column, int32_t v) {
   switch (column) {
@@ -195,7 +179,7 @@ void LoadEvents(int map_id) {
       // The last field of a file without a final line feed still counts.
       if (!in_comment && length > 0) {
         field[length] = '\0';
-        StoreField(EventTable[slot], column, FieldValue(field));
+        StoreField(EventTable[slot], column, TableFieldValue(field));
         if (++column == kFieldsPerRecord) CompleteRecord(EventTable[slot]);
       }
       break;
@@ -211,7 +195,7 @@ void LoadEvents(int map_id) {
     }
     if (c == ',' || c == '\n') {
       field[length] = '\0';
-      StoreField(EventTable[slot], column, FieldValue(field));
+      StoreField(EventTable[slot], column, TableFieldValue(field));
       length = 0;
       if (++column == kFieldsPerRecord) {
         CompleteRecord(EventTable[slot]);

@@ -2,7 +2,6 @@
 // statistics.
 #include "field/player_state.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "media/media.h"

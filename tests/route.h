@@ -287,7 +287,13 @@ class Player {
       };
       Dir d;
       const bool chaser = e.behaviour == 1 || e.behaviour == 2;
-      if (!e.boss && (stuck > 8 || chaser)) {
+      if (e.contact == 1) {
+        // Guarding: blows do nothing now. Keep out of its way until it opens.
+        const double dist = std::fabs(dx) + std::fabs(dy);
+        d = dist < 72 ? (std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? LEFT : RIGHT) : (dy > 0 ? UP : DOWN))
+                      : NONE;
+        if (stuck > 8) d = std::fabs(dx) > std::fabs(dy) ? (dy > 0 ? UP : DOWN) : (dx > 0 ? LEFT : RIGHT);
+      } else if (!e.boss && (stuck > 8 || chaser)) {
         // Against a wall or a standing enemy: go straight at it.
         d = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? RIGHT : LEFT)
                                           : (dy > 0 ? DOWN : UP);

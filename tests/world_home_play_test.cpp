@@ -72,6 +72,14 @@ void Continue(const Checkpoint& c) {
   ASSERT_TRUE(StartFromTitle(1)) << c.name;
 }
 
+// A boss fight won by the driver that reads every enemy's state: it must end
+// with at least half her hit points, or a person would lose it.
+void ExpectEasyWin(const char* boss, const Player& p, int frames_before) {
+  std::printf("[ figures  ] %s: level %d, hp %d of %d, %d frames\n", boss, GameState.level, GameState.hp,
+              GameState.max_hp, p.frames - frames_before);
+  EXPECT_GE(GameState.hp * 2, GameState.max_hp) << boss;
+}
+
 }  // namespace
 
 
@@ -130,7 +138,7 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   {
     // Checkpoint: one cell below the strip, at full health.
     const route::Box strip = route::BoxOf(EventTable[2]);
-    for (int i = 0; i < 4; ++i) p.Frame(KEY_UP);
+    for (int i = 0; i < 200 && GameState.y + 2 > strip.b + 8; ++i) p.Frame(KEY_UP);
     p.Frame(0);
     ASSERT_EQ(func_state, SCENE_FIELD_PLAY);
     ASSERT_GE(GameState.y + 2, strip.b) << "she walked into the strip";
@@ -139,7 +147,11 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
     Save(saves, "boss1");
   }
   ASSERT_TRUE(p.Touch(2)) << p.log;
-  ASSERT_TRUE(p.Fight(GameState.boss_slot, [] { return GameState.story_flags[11] == 1; })) << p.log;
+  {
+    const int f0 = p.frames;
+    ASSERT_TRUE(p.Fight(GameState.boss_slot, [] { return GameState.story_flags[11] == 1; })) << p.log;
+    ExpectEasyWin("boss 1", p, f0);
+  }
   ASSERT_TRUE(p.Settle()) << p.log;
   p.Rest();
 
@@ -199,7 +211,11 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_EQ(GameState.story_flags[12], 0);
   Save(saves, "boss2");
   ASSERT_TRUE(p.Touch(2)) << p.log;
-  ASSERT_TRUE(p.Fight(0, [] { return GameState.story_flags[12] == 1; })) << p.log;
+  {
+    const int f0 = p.frames;
+    ASSERT_TRUE(p.Fight(0, [] { return GameState.story_flags[12] == 1; })) << p.log;
+    ExpectEasyWin("boss 2", p, f0);
+  }
   ASSERT_TRUE(p.Settle()) << p.log;
   ASSERT_TRUE(p.Go({1})) << p.log;
   ASSERT_TRUE(p.Touch(1)) << p.log;
@@ -217,7 +233,11 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_EQ(GameState.map_id, 16);
   p.Rest();
   ASSERT_TRUE(p.Touch(5)) << p.log;
-  ASSERT_TRUE(p.Fight(GameState.boss_slot, [] { return GameState.story_flags[13] == 1; })) << p.log;
+  {
+    const int f0 = p.frames;
+    ASSERT_TRUE(p.Fight(GameState.boss_slot, [] { return GameState.story_flags[13] == 1; })) << p.log;
+    ExpectEasyWin("boss 3", p, f0);
+  }
   ASSERT_TRUE(p.Settle()) << p.log;
   // The charm stone, present because all eight charms are owned.
   const int exp_before = GameState.exp;

@@ -2,6 +2,7 @@
 // of maps 0..16 and the caves 104..126 against the rules the program relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -386,6 +387,130 @@ TEST(WorldHomeData, EveryEventCanBeTouched) {
       if (e[15] == 2) continue;
       EXPECT_FALSE(route::FindPathToTouch(m.grid, arrival[id], EventBox(e), {}).empty())
           << Where(id, slot) << " cannot be walked up to";
+    }
+  }
+}
+
+namespace {
+
+// Cells covered by a box in map pixels (edges exclusive).
+struct CellRect {
+  int x0, y0, x1, y1;  // inclusive
+};
+CellRect CellsOf(const route::Box& b) {
+  return CellRect{static_cast<int>(b.l) / 8, static_cast<int>(b.t) / 8, (static_cast<int>(b.r) - 1) / 8,
+                  (static_cast<int>(b.b) - 1) / 8};
+}
+CellRect EnemyCells(const std::vector<int>& n) {
+  return CellRect{n[3], n[4], n[3] + n[5] / 8 - 1, n[4] + n[6] / 8 - 1};
+}
+// Free cells between two rectangles along the axis that separates them most
+// (-1 when they overlap).
+int Gap(const CellRect& a, const CellRect& b) {
+  const int gx = std::max({b.x0 - a.x1 - 1, a.x0 - b.x1 - 1, -1});
+  const int gy = std::max({b.y0 - a.y1 - 1, a.y0 - b.y1 - 1, -1});
+  return std::max(gx, gy);
+}
+bool IsOrdinary(const std::vector<int>& n) { return n[20] == 0; }
+
+// Every place a warp puts her on map `id`, with the new game's start.
+std::vector<route::Place> ArrivalsOn(int id) {
+  std::vector<route::Place> out;
+  for (const auto& [from, m] : AllMaps())
+    for (const auto& e : m.events)
+      if (e[15] == 1 && e[16] == id) out.push_back({e[17], e[18]});
+  if (id == 0) out.push_back({49, 5});
+  return out;
+}
+
+}  // namespace
+
+// A knock-back into a warp band is refused, so a heroine hit where she
+// arrives would be pinned there: on maps with ordinary enemies she arrives
+// at least three free cells from every band and from every enemy's start.
+TEST(WorldHomeData, ArrivalsKeepClearOfBandsAndEnemies) {
+  for (const auto& [id, m] : AllMaps()) {
+    bool has_enemies = false;
+    for (const auto& n : m.enemies) has_enemies |= IsOrdinary(n);
+    if (!has_enemies) continue;
+    for (const route::Place& a : ArrivalsOn(id)) {
+      const CellRect foot{a.cx, a.cy, a.cx + 1, a.cy + 1};
+      const std::string where = "map " + std::to_string(id) + " arrival (" + std::to_string(a.cx) + ", " +
+                                std::to_string(a.cy) + ")";
+      for (size_t slot = 0; slot < m.events.size(); ++slot)
+        if (m.events[slot][15] == 1)
+          EXPECT_GE(Gap(foot, CellsOf(EventBox(m.events[slot]))), 3) << where << " next to band " << slot;
+      for (size_t k = 0; k < m.enemies.size(); ++k)
+        if (IsOrdinary(m.enemies[k]))
+          EXPECT_GE(Gap(foot, EnemyCells(m.enemies[k])), 3) << where << " next to enemy " << k;
+    }
+  }
+}
+
+// Ordinary enemies start in the open: the ground six cells by six round them
+// is free, and no band, sign, person or thing stands within three cells, so
+// that a fight does not begin with her or the enemy against something.
+TEST(WorldHomeData, EnemiesStartInTheOpen) {
+  for (const auto& [id, m] : AllMaps()) {
+    for (size_t k = 0; k < m.enemies.size(); ++k) {
+      const auto& n = m.enemies[k];
+      if (!IsOrdinary(n)) continue;
+      const std::string where = "map " + std::to_string(id) + " enemy " + std::to_string(k);
+      for (int y = n[4] - 2; y <= n[4] + 3; ++y)
+        for (int x = n[3] - 2; x <= n[3] + 3; ++x)
+          EXPECT_FALSE(m.grid.Wall(x, y)) << where << ": wall at (" << x << ", " << y << ")";
+      for (size_t slot = 0; slot < m.events.size(); ++slot) {
+        const auto& e = m.events[slot];
+        if (e[15] != 1 && e[14] == 0) continue;  // an invisible strip or trigger
+        EXPECT_GE(Gap(EnemyCells(n), CellsOf(EventBox(e))), 3) << where << " next to slot " << slot;
+      }
+    }
+  }
+}
+
+// The balance rules of the world plan, against the player a map sees first:
+// the level and equipment she has on arrival (attack, defence, hit points).
+// An ordinary enemy's hit costs her at most 2 and at most a twentieth of her
+// HP, it falls to at most four clean strikes, and it moves at most half her
+// walking speed (chasers less). A boss's hit costs at most 3.
+TEST(WorldHomeData, FightsFollowTheBalanceRules) {
+  struct Arrival {
+    int map, attack, defence, hp;
+  };
+  const Arrival arrivals[] = {
+      {1, 120, 115, 40},    // level 1, starting equipment
+      {2, 123, 121, 45},    // level 2, 重ね着
+      {11, 129, 126, 56},   // level 4, 重ね着
+      {15, 137, 129, 62},   // level 5, グローブ
+      {104, 140, 132, 67},  // level 6
+      {106, 140, 132, 67},
+      {109, 140, 135, 67},  // オーバーオール
+      {114, 140, 135, 67},
+      {118, 143, 140, 72},  // level 7, イヤリング
+      {119, 143, 140, 72},
+      {124, 143, 140, 72},
+      {125, 148, 140, 72},  // 鉄の棒
+      {16, 154, 147, 83},   // level 9, ネックレス
+  };
+  for (const Arrival& a : arrivals) {
+    const MapData& m = AllMaps().at(a.map);
+    for (size_t k = 0; k < m.enemies.size(); ++k) {
+      const auto& n = m.enemies[k];
+      const std::string where = "map " + std::to_string(a.map) + " enemy " + std::to_string(k);
+      const int taken = std::max(0, n[16] - a.defence);
+      const int dealt = a.attack - n[17];
+      ASSERT_GT(dealt, 0) << where << " cannot be hurt";
+      const int strikes = (n[15] + dealt - 1) / dealt;
+      if (IsOrdinary(n)) {
+        EXPECT_LE(taken, 2) << where;
+        EXPECT_LE(taken * 20, a.hp) << where;
+        EXPECT_LE(strikes, 4) << where;
+        const bool chaser = n[14] == 1 || n[14] == 2;
+        EXPECT_LE(n[11], chaser ? 6 : 10) << where << ": speed in tenths of a pixel a frame";
+      } else {
+        EXPECT_LE(taken, 3) << where;
+        EXPECT_LE(strikes, 14) << where;
+      }
     }
   }
 }

@@ -178,9 +178,9 @@ KINDS = {
                    hp=46, atk=134, **{'def': 124}, exp=22),
     # caves 109.., level 6..7 with the オーバーオール and the イヤリング: 143..148 / 135..140 / 67..72
     'spider': dict(image=9, w=16, h=16, hit=(1, 3, 14, 12), speed=5, routine=1,
-                   hp=48, atk=138, **{'def': 126}, exp=26),
+                   hp=48, atk=137, **{'def': 126}, exp=26),
     'golem': dict(image=10, w=16, h=16, hit=(1, 1, 14, 14), speed=4, routine=4,
-                  hp=64, atk=141, **{'def': 130}, exp=32,
+                  hp=52, atk=141, **{'def': 130}, exp=32,
                   params=[90, 0, 0, 0, 0, 12, 0, 0, 0, 0]),
     # boss 1, level 4 with the 重ね着: 129 / 126 / 56. Trots (0.6) and charges
     # (1.6) by turns, 240 frames each, turning at random; no shots.

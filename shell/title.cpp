@@ -14,6 +14,7 @@
 #include "story/items.h"
 #include "story/message.h"
 #include "story/pause_menu.h"
+#include "story/save_file.h"
 
 int32_t title_cursor;
 
@@ -64,12 +65,17 @@ void DrawTitle() {
 void TitleInput() {
   int entries = TitleEntries();
   if (ButtonPressed(button_ok)) {
-    CaptureDrawTarget(0, 0, 320, 240, transition_image, 1);
-    static const int32_t starts[3] = {SCENE_NEW_GAME_START, SCENE_CONTINUE_START,
-                                      SCENE_NEW_GAME_PLUS_START};
-    if (title_cursor >= 0 && title_cursor < 3) {
-      func_state = starts[title_cursor];
-      sound_request[1] = 1;
+    if (title_cursor == 1 && save_loaded != 1) {
+      // Nothing to continue from: the reset state has no map to stand on.
+      sound_request[16] = 1;
+    } else {
+      CaptureDrawTarget(0, 0, 320, 240, transition_image, 1);
+      static const int32_t starts[3] = {SCENE_NEW_GAME_START, SCENE_CONTINUE_START,
+                                        SCENE_NEW_GAME_PLUS_START};
+      if (title_cursor >= 0 && title_cursor < 3) {
+        func_state = starts[title_cursor];
+        sound_request[1] = 1;
+      }
     }
   }
   if (ButtonPressed(button_up)) {

@@ -17,6 +17,8 @@
 #include "media/media.h"
 #include "story/events.h"
 
+int32_t save_loaded;
+
 namespace {
 
 const char kSavePath[] = "savedata.sav";
@@ -169,14 +171,21 @@ void WriteSaveFile() {
 }
 
 void ReadSaveFile() {
+  save_loaded = 0;
   FILE* f = std::fopen(kSavePath, "rb");
   if (!f) {
     PrintScreenConsole("セーブデータがありません\n");
     return;
   }
   // A short file fills memory as far as it goes; the rest keeps its contents.
-  for (const Block& b : kBlocks)
-    if (std::fread(b.data, 1, b.size, f) != b.size) break;
+  bool whole = true;
+  for (const Block& b : kBlocks) {
+    if (std::fread(b.data, 1, b.size, f) != b.size) {
+      whole = false;
+      break;
+    }
+  }
   std::fclose(f);
+  save_loaded = whole ? 1 : 0;
   SanitizeLoadedState();
 }

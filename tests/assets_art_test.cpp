@@ -139,7 +139,9 @@ std::vector<Sheet> AllSheets() {
     bool sheet = (n >= 6 && n <= 17) || (n >= 20 && n <= 23) ||
                  in(n, {32, 34, 36, 38, 40, 41, 42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 66, 67});
     std::string f = "events/" + std::to_string(n) + ".png";
-    s.push_back(sheet ? Sheet{f, 12, 1, 16, 16, true, 0, 11} : Sheet{f, 1, 1, 16, 16, true, 0, 0});
+    if (sheet) s.push_back({f, 12, 1, 16, 16, true, 0, 11});
+    else if (n == 4) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the barrier spans its box
+    else s.push_back({f, 1, 1, 16, 16, true, 0, 0});
   }
   for (int n = 0; n <= 61; ++n) {
     std::string f = "enemy/" + std::to_string(n) + ".png";
@@ -181,6 +183,17 @@ TEST(AssetsArtTest, EveryPictureHasItsCellsAndTheDrawnCellsArePainted) {
       }
     }
   }
+}
+
+// The barrier (event picture 4) blocks a 32 x 16 box from its top-left: no
+// column of that box may look open.
+TEST(AssetsArtTest, TheBarrierCoversItsWholeBox) {
+  if (!HaveData()) GTEST_SKIP();
+  Picture p = ReadPng(ImgDir() + "events/4.png");
+  ASSERT_TRUE(p.ok);
+  ASSERT_GE(p.w, 32);
+  ASSERT_GE(p.h, 16);
+  for (int x = 0; x < 32; ++x) EXPECT_GE(Coverage(p, x, 0, 1, 16), 12) << "column " << x;
 }
 
 TEST(AssetsArtTest, MainFrameHidesAllButTheView) {

@@ -148,7 +148,8 @@ struct EffectCase {
   double min_seconds, max_seconds;
 };
 
-// The jingle 14 holds the whole game while it plays: a fanfare of 1 to 3 s.
+// The jingle 14 holds the whole game while it plays, presses included: a
+// fanfare of about one second.
 const EffectCase kEffects[] = {
     {0, "cursor", 0.02, 0.3},          {1, "confirm", 0.02, 0.6},
     {2, "back", 0.02, 0.6},            {3, "equip", 0.02, 0.8},
@@ -157,7 +158,7 @@ const EffectCase kEffects[] = {
     {8, "clash", 0.02, 1.0},           {9, "defeat", 0.1, 1.5},
     {10, "charm", 0.2, 2.0},           {11, "boss start", 0.5, 3.0},
     {12, "boss defeated", 0.5, 4.0},   {13, "rock", 0.1, 2.0},
-    {14, "item jingle", 1.0, 3.0},     {15, "door", 0.2, 2.0},
+    {14, "item jingle", 1.0, 1.25},    {15, "door", 0.2, 2.0},
     {16, "refusal / code door", 0.05, 1.2}, {17, "big shot", 0.05, 1.0},
     {18, "bounce", 0.05, 0.6},         {19, "mine", 0.05, 0.8},
     {20, "forward shot", 0.02, 0.6},   {21, "fire wave", 0.2, 1.5},

@@ -84,7 +84,7 @@ void AreaShot() { Shot(4); }
 struct SaveCase {
   const char* name;
   void (*place)();
-  size_t file_bytes;
+  size_t file_bytes;  // bytes kept from the written save; zeros after them
   std::vector<Patch> patches;
   bool walk;  // DOWN held through every frame (else no key)
 };
@@ -136,7 +136,10 @@ TEST(FuzzRegressions, DamagedSaveCountersNeverOverflow) {
     WriteSaveFile();
     std::string bytes = ReadFile(GameDir() + "/savedata.sav");
     ASSERT_EQ(bytes.size(), static_cast<size_t>(SAVE_FILE_BYTES));
+    // The title continues only from a whole file: a row cut after the
+    // heroine's record keeps its tables empty, as the reset leaves them.
     bytes.resize(c.file_bytes);
+    bytes.resize(SAVE_FILE_BYTES, '\0');
     for (const Patch& p : c.patches) std::memcpy(&bytes[p.offset], &p.value, sizeof p.value);
     WriteFile(GameDir() + "/savedata.sav", bytes);
 

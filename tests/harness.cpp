@@ -20,6 +20,7 @@
 #include "shell/frame_loop.h"
 #include "shell/resources.h"
 #include "shell/title.h"
+#include "story/save_file.h"
 
 #ifndef HOSHI_FIXTURES_DIR
 #define HOSHI_FIXTURES_DIR "tests/fixtures"
@@ -99,6 +100,7 @@ void ResetProgramGlobals() {
   death_alpha = 255;
   floor_timer = 0;
   skip_event_reload = 0;
+  save_loaded = 0;
   memset(MapGrid, 0, sizeof MapGrid);
   memset(&FieldView, 0, sizeof FieldView);
   memset(tile_images, 0, sizeof tile_images);

@@ -1,6 +1,8 @@
 // The title, the three ways of starting, game over and the endings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -87,18 +89,59 @@ TEST(shell_Title, NewGameWalksIntoTheField) {
   EXPECT_EQ(music_request, 1);
 }
 
-TEST(shell_Title, ContinueWithoutASaveStartsFromTheResetState) {
-  ASSERT_TRUE(BootGame(FixtureData("field")));
-  EXPECT_TRUE(ConsoleContains("セーブデータがありません\n"));
-  ASSERT_TRUE(StartFromTitle(1));
-  EXPECT_EQ(GameState.map_id, 0);
-  EXPECT_EQ(GameState.x, 0);
-  EXPECT_EQ(GameState.y, 0);
-  EXPECT_EQ(GameState.level, 0);
-  Step();  // the first frame of play
-  EXPECT_EQ(GameState.level, 1);
-  EXPECT_EQ(GameState.hp, 20);
-  EXPECT_EQ(GameState.max_hp, 20);
+// "Continue" needs a whole save: without one the press is refused with the
+// refusal sound and the title stays; with one play resumes where it was saved.
+TEST(shell_Title, ContinueNeedsAWholeSave) {
+  struct Case {
+    const char* name;
+    long save_bytes;  // -1: no file
+    bool continues;
+  } cases[] = {
+      {"no save file", -1, false},
+      {"empty file", 0, false},
+      {"cut after the heroine's record", 1800, false},
+      {"cut one byte short", SAVE_FILE_BYTES - 1, false},
+      {"whole save", SAVE_FILE_BYTES, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(BootGame(FixtureData("field")));
+    EXPECT_TRUE(ConsoleContains("セーブデータがありません\n"));
+    const std::string path = GameDir() + "/savedata.sav";
+    if (c.save_bytes >= 0) {
+      StartOnMap(2, 160, 40);
+      GameState.level = 3;
+      WriteSaveFile();
+      ASSERT_EQ(truncate(path.c_str(), c.save_bytes), 0);
+      func_state = SCENE_TITLE_RESET;  // the title reads the save again
+      ASSERT_TRUE(RunUntilScene(SCENE_TITLE_MENU, 3));
+      RunFrames(2);
+    }
+    PressKey(KEY_DOWN);
+    ASSERT_EQ(title_cursor, 1);
+    ClearSounds();
+    PressKey(KEY_Z);
+    EXPECT_EQ(SoundPlayed(16), !c.continues);
+    EXPECT_EQ(SoundPlayed(1), c.continues);
+    if (c.continues) {
+      ASSERT_TRUE(RunUntilScene(SCENE_FIELD_PLAY, 200));
+      EXPECT_EQ(GameState.map_id, 2);
+      EXPECT_EQ(GameState.x, 160);
+      EXPECT_EQ(GameState.y, 40);
+      EXPECT_EQ(GameState.level, 3);
+      EXPECT_EQ(FieldView.map_w, 60);
+      continue;
+    }
+    // Nothing starts: the title keeps its place, the arrow still on "continue".
+    for (int i = 0; i < 40; i++) {
+      ASSERT_TRUE(Step());
+      ASSERT_EQ(func_state, SCENE_TITLE_MENU) << "frame " << i;
+    }
+    EXPECT_EQ(ScreenPixel(12, 24 + 17), Argb(255, 128, 0));
+    // and the other entries still start
+    ASSERT_TRUE(StartFromTitle(0));
+    EXPECT_EQ(GameState.x, 392);
+  }
 }
 
 TEST(shell_Title, NewGamePlusKeepsLevelExperienceAndThePendant) {

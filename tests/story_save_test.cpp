@@ -109,6 +109,7 @@ TEST(StorySave, WritesTheFiveBlocksByteForByteAndReadsThemBack) {
   ClearWorld();
   ReadSaveFile();
   EXPECT_TRUE(SameAsMemory(before));
+  EXPECT_EQ(save_loaded, 1);
 }
 
 TEST(StorySave, AFailedWriteLeavesThePreviousSaveIntact) {
@@ -146,6 +147,7 @@ TEST(StorySave, MissingOrShortFilesReadAsFarAsTheyGo) {
   FillLiveState();
   ReadSaveFile();  // no file yet
   EXPECT_TRUE(ConsoleContains("セーブデータがありません\n"));
+  EXPECT_EQ(save_loaded, 0);
   EXPECT_EQ(GameState.hp, 42);
 
   WriteSaveFile();
@@ -158,6 +160,7 @@ TEST(StorySave, MissingOrShortFilesReadAsFarAsTheyGo) {
   EXPECT_EQ(GameState.hp, 42);     // offset 84: in the file
   EXPECT_EQ(GameState.map_id, 33); // offset 1728: beyond its end
   EXPECT_EQ(EventTable[0].id, 77);
+  EXPECT_EQ(save_loaded, 0);  // not whole: the title offers no "continue"
 }
 
 TEST(StorySave, HostileValuesAreBroughtBackIntoRange) {

@@ -291,6 +291,7 @@ TEST(StoryScriptFixups, EachMapRestoresWhatItsFlagsImply) {
       {"2 red and black charms", 2, [&] { g.item_owned[27] = g.item_owned[34] = 1; }, {7, 22}},
       {"2 pendant", 2, [&] { g.item_owned[35] = 1; }, {12, 13}},
       {"2 pendant counted twice", 2, [&] { g.item_owned[35] = 2; }, {}},
+      {"4 progress 1: Mei and her mother still at home", 4, [&] { f[0] = 1; }, {}},
       {"4 progress 2", 4, [&] { f[0] = 2; }, {1, 2}},
       {"4 progress 5", 4, [&] { f[0] = 5; }, {1, 2}},
       {"4 progress 6", 4, [&] { f[0] = 6; }, {}},

@@ -204,7 +204,8 @@ TEST(WorldHomeScript, StoneAndStrips) {
 }
 
 // Every case of the region at every stage of the home chain: lines fit the
-// window (40 bytes), pages hold at most four lines, no page is empty, no
+// window (40 bytes), pages hold at most four lines, no page is empty (nor a
+// mark after four lines, which the window shows as an empty page), no
 // message ends on a page mark, and every speaker's turn is closed.
 TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
   const int maps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
@@ -237,6 +238,9 @@ TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
             EXPECT_LE(line.size(), 40u) << where << " line " << i;
             if (line == "stop") {
               EXPECT_GT(on_page, 0) << where << ": empty page before line " << i;
+              // The window turns the page by itself after four lines, so a
+              // mark right after them shows a page of its own, empty.
+              EXPECT_LT(on_page, 4) << where << ": four lines and then a page mark at line " << i;
               EXPECT_LT(i, MessageBuffer.last_line) << where << ": ends on a page mark";
               on_page = 0;
               continue;

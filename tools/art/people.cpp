@@ -63,16 +63,35 @@ Canvas Door(Rgba frame, Rgba leaf, Rgba knob, bool arch) {
   return c;
 }
 
-Canvas Barrier(Rgba glow) {
-  Canvas c(16, 16);
+// A shimmering curtain of light, w wide, with a bright rim. With posts, a
+// small stone post with a glowing stone closes each end, so the curtain
+// plainly spans the whole picture.
+Canvas Barrier(Rgba glow, int w, bool posts) {
+  Canvas c(w, 16);
+  const int x0 = posts ? 3 : 0, x1 = posts ? w - 3 : w;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
+    for (int x = x0; x < x1; ++x) {
       double v = 0.5 + 0.5 * std::sin((x + y) * 0.9) * std::cos((x - y) * 0.55);
       Rgba p = Mix(glow, Rgb(255, 255, 255), v * 0.6);
       p.a = (uint8_t)(120 + 100 * v);
       c.Set(x, y, p);
     }
-  c.Frame(0, 0, 16, 16, Shade(glow, 1.5));
+  Rgba rim = Shade(glow, 1.5);
+  if (!posts) {
+    c.Frame(0, 0, w, 16, rim);
+    return c;
+  }
+  c.Rect(x0, 0, x1 - x0, 1, rim);
+  c.Rect(x0, 15, x1 - x0, 1, rim);
+  Rgba stone = Rgb(128, 122, 134);
+  for (int px : {0, w - 3}) {
+    c.Rect(px, 2, 3, 14, stone);
+    c.Rect(px, 2, 1, 14, Shade(stone, 1.25));
+    c.Rect(px + 2, 2, 1, 14, Shade(stone, 0.7));
+    c.Rect(px, 14, 3, 2, Shade(stone, 0.8));
+    c.Rect(px, 0, 3, 2, rim);
+    c.Set(px + 1, 0, Rgb(255, 255, 255));
+  }
   return c;
 }
 
@@ -302,7 +321,7 @@ void MakeCharacters(Context& ctx) {
         case 1: c = Signpost(); break;
         case 2: c = Rock(Rgb(140, 130, 120)); break;
         case 3: c = Door(Rgb(110, 100, 96), Rgb(120, 78, 44), Rgb(230, 200, 80), true); break;
-        case 4: c = Barrier(Rgb(140, 90, 230)); break;
+        case 4: c = Barrier(Rgb(140, 90, 230), 32, true); break;  // spans its 32 x 16 box
         case 5: c = Stone(Rgb(120, 170, 190), Rgb(250, 240, 150)); break;
         case 18: c = Spring(); break;
         case 19: c = Talisman(Rgb(250, 240, 210), Rgb(200, 40, 40)); break;
@@ -318,7 +337,7 @@ void MakeCharacters(Context& ctx) {
         case 33: c = Gate(Rgb(130, 120, 110), Rgb(130, 120, 110)); break;
         case 35: c = Door(Rgb(60, 50, 70), Rgb(90, 70, 110), Rgb(200, 180, 90), true); break;
         case 37: c = Chest(Rgb(200, 170, 80), Rgb(240, 240, 250), Rgb(220, 60, 80)); break;
-        case 39: c = Barrier(Rgb(60, 160, 220)); break;
+        case 39: c = Barrier(Rgb(60, 160, 220), 16, false); break;
         case 46: c = Door(Rgb(90, 90, 100), Rgb(130, 140, 150), Rgb(80, 220, 120), false); break;
         case 53: c = Stone(Rgb(160, 160, 170), Rgb(240, 200, 90)); break;
         case 54: case 55: case 56: c = GoodsStand(n - 54); break;

@@ -141,6 +141,7 @@ std::vector<Sheet> AllSheets() {
     std::string f = "events/" + std::to_string(n) + ".png";
     if (sheet) s.push_back({f, 12, 1, 16, 16, true, 0, 11});
     else if (n == 4) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the barrier spans its box
+    else if (n == 2 || n == 3) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the rock, the cave door
     else s.push_back({f, 1, 1, 16, 16, true, 0, 0});
   }
   for (int n = 0; n <= 61; ++n) {
@@ -185,15 +186,24 @@ TEST(AssetsArtTest, EveryPictureHasItsCellsAndTheDrawnCellsArePainted) {
   }
 }
 
-// The barrier (event picture 4) blocks a 32 x 16 box from its top-left: no
-// column of that box may look open.
-TEST(AssetsArtTest, TheBarrierCoversItsWholeBox) {
+// An obstacle blocks its whole box from its picture's top-left: no column or
+// row of that box may look open.
+TEST(AssetsArtTest, ObstaclesCoverTheirWholeBoxes) {
   if (!HaveData()) GTEST_SKIP();
-  Picture p = ReadPng(ImgDir() + "events/4.png");
-  ASSERT_TRUE(p.ok);
-  ASSERT_GE(p.w, 32);
-  ASSERT_GE(p.h, 16);
-  for (int x = 0; x < 32; ++x) EXPECT_GE(Coverage(p, x, 0, 1, 16), 12) << "column " << x;
+  struct Case {
+    int picture, w, h;
+  } cases[] = {{4, 32, 16},   // the barrier across map 16's way north
+               {2, 16, 24},   // the rock in the gap of map 15
+               {3, 16, 24}};  // the cave door of map 119
+  for (const Case& c : cases) {
+    SCOPED_TRACE("event picture " + std::to_string(c.picture));
+    Picture p = ReadPng(ImgDir() + "events/" + std::to_string(c.picture) + ".png");
+    ASSERT_TRUE(p.ok);
+    ASSERT_GE(p.w, c.w);
+    ASSERT_GE(p.h, c.h);
+    for (int x = 0; x < c.w; ++x) EXPECT_GE(Coverage(p, x, 0, 1, c.h), c.h / 2) << "column " << x;
+    for (int y = 0; y < c.h; ++y) EXPECT_GE(Coverage(p, 0, y, c.w, 1), c.w / 2) << "row " << y;
+  }
 }
 
 TEST(AssetsArtTest, MainFrameHidesAllButTheView) {

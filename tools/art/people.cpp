@@ -38,8 +38,21 @@ Canvas Signpost() {
   return c;
 }
 
-Canvas Rock(Rgba base) {
-  Canvas c(16, 16);
+// A boulder that fills a gap of `h` pixels (16 wide, so the gap looks as
+// shut as it is).
+Canvas Rock(Rgba base, int h = 16) {
+  Canvas c(16, h);
+  if (h > 16) {
+    const double cy = h / 2.0;
+    c.Ellipse(8, cy, 7.9, cy - 0.2, base);
+    c.Ellipse(6, cy - 4, 4, 3.5, Shade(base, 1.18));
+    c.Ellipse(10, cy + 6, 5, 3, Shade(base, 0.8));
+    c.Line(3, cy + 1, 8, cy - 2, Shade(base, 0.6));
+    c.Line(8, cy - 2, 10, cy + 3, Shade(base, 0.6));
+    c.Line(5, cy + 6, 7, cy + 8, Shade(base, 0.65));
+    c.Outline(kInk);
+    return c;
+  }
   c.Ellipse(8, 9.5, 6.5, 5.5, base);
   c.Ellipse(6.5, 8, 3.5, 2.8, Shade(base, 1.18));
   c.Ellipse(10, 12, 4, 2, Shade(base, 0.8));
@@ -49,15 +62,15 @@ Canvas Rock(Rgba base) {
   return c;
 }
 
-Canvas Door(Rgba frame, Rgba leaf, Rgba knob, bool arch) {
-  Canvas c(16, 16);
-  c.Rect(1, 1, 14, 15, frame);
+Canvas Door(Rgba frame, Rgba leaf, Rgba knob, bool arch, int h = 16) {
+  Canvas c(16, h);
+  c.Rect(1, 1, 14, h - 1, frame);
   if (arch) { c.Set(1, 1, kClear); c.Set(14, 1, kClear); }
-  c.Rect(3, 3, 10, 13, leaf);
-  c.Rect(7, 3, 2, 13, Shade(leaf, 0.7));
-  for (int y = 5; y < 16; y += 4) c.Rect(3, y, 10, 1, Shade(leaf, 0.8));
-  c.Rect(5, 9, 1, 2, knob);
-  c.Rect(10, 9, 1, 2, knob);
+  c.Rect(3, 3, 10, h - 3, leaf);
+  c.Rect(7, 3, 2, h - 3, Shade(leaf, 0.7));
+  for (int y = 5; y < h; y += 4) c.Rect(3, y, 10, 1, Shade(leaf, 0.8));
+  c.Rect(5, h / 2 + 1, 1, 2, knob);
+  c.Rect(10, h / 2 + 1, 1, 2, knob);
   c.Rect(1, 1, 14, 1, Shade(frame, 1.3));
   c.Outline(kInk);
   return c;
@@ -319,8 +332,8 @@ void MakeCharacters(Context& ctx) {
       switch (n) {
         case 0: c = Chest(Rgb(170, 104, 48), Rgb(220, 180, 70), Rgb(250, 220, 90)); break;
         case 1: c = Signpost(); break;
-        case 2: c = Rock(Rgb(140, 130, 120)); break;
-        case 3: c = Door(Rgb(110, 100, 96), Rgb(120, 78, 44), Rgb(230, 200, 80), true); break;
+        case 2: c = Rock(Rgb(140, 130, 120), 24); break;  // fills the rock field's gap of three rows
+        case 3: c = Door(Rgb(110, 100, 96), Rgb(120, 78, 44), Rgb(230, 200, 80), true, 24); break;  // the cave door's passage
         case 4: c = Barrier(Rgb(140, 90, 230), 32, true); break;  // spans its 32 x 16 box
         case 5: c = Stone(Rgb(120, 170, 190), Rgb(250, 240, 150)); break;
         case 18: c = Spring(); break;

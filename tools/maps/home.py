@@ -89,9 +89,13 @@ class Map:
         return self.ev(note, 1, 0, image, x, y, (1, 1, 14, 14), speed=speed, d=d,
                        timer=timer)
 
-    def thing(self, note, image, x, y, kind=0, hit=(0, 0, 16, 16)):
-        """A single picture: chest, sign, spring, rock, door, furniture."""
-        return self.ev(note, 0, 1, image, x, y, hit, kind=kind)
+    def thing(self, note, image, x, y, kind=0, hit=(0, 0, 16, 16), size=(16, 16)):
+        """A single picture: chest, sign, spring, rock, door, furniture.
+        `size` is the picture's size (the rock, the cave door and the barrier
+        are drawn as large as their boxes)."""
+        slot = self.ev(note, 0, 1, image, x, y, hit, kind=kind)
+        self.events[slot][1][6], self.events[slot][1][7] = size
+        return slot
 
     def strip(self, note, x, y, wc, hc, action=0):
         return self.ev(note, 0, 1, 0, x, y, (0, 0, wc * 8, hc * 8), visible=0,
@@ -488,7 +492,7 @@ def field15():
     m.rect(34, 0, 37, 0, 'T')
     m.warp('west to the dog village (map 14)', 1, 8, 1, 6, 14, 51, 10)
     m.warp('north to the barrier field (map 16)', 34, 1, 4, 1, 16, 5, 15)
-    m.thing('the rock', 2, 24, 17, hit=(0, 0, 16, 24))
+    m.thing('the rock', 2, 24, 17, hit=(0, 0, 16, 24), size=(16, 24))
     m.warp('into the cave (map 104)', 46, 26, 1, 4, 104, 5, 18)
     m.thing('signpost before the rock', 1, 20, 21)
     m.thing('signpost beyond the rock', 1, 30, 14)
@@ -518,7 +522,7 @@ def field16():
     m.rect(22, 0, 25, 0, 'T')
     m.warp('west to the rock field (map 15)', 0, 14, 2, 4, 15, 35, 5)
     m.warp('north through the barrier (map 18)', 22, 1, 4, 1, 18, 24, 56)
-    m.thing('the barrier', 4, 22, 4, hit=(0, 0, 32, 16))
+    m.thing('the barrier', 4, 22, 4, hit=(0, 0, 32, 16), size=(32, 16))
     m.thing('signpost before the barrier', 1, 27, 10)
     m.thing('the charm stone', 5, 40, 23)
     m.strip('boss 3 warning strip', 7, 14, 2, 4, action=3)
@@ -588,7 +592,7 @@ def caves():
     m = cave(119, [(1, 12, 16, 21), (10, 6, 20, 13), (21, 9, 24, 11), (25, 2, 38, 15)])
     m.warp('back (map 118)', 1, 17, 1, 4, 118, 33, 4)
     m.warp('beyond the door (map 124)', 38, 6, 1, 4, 124, 5, 18)
-    m.thing('the locked cave door', 3, 22, 9, hit=(0, 0, 16, 24))
+    m.thing('the locked cave door', 3, 22, 9, hit=(0, 0, 16, 24), size=(16, 24))
     m.enemy('bat', 'bat', 10, 18, d=3)
     m.enemy('spider', 'spider', 30, 11, d=2)
     out.append(m)

@@ -207,6 +207,12 @@ void SaveDoneInput() {
 
 void LoadConfirmInput() {
   if (ButtonPressed(button_ok)) {
+    // Loading resets the game before it reads the file: without a whole save
+    // that would throw the game away and leave her in an empty town.
+    if (!SaveFileIsWhole()) {
+      Request(SOUND_REFUSED);
+      return;
+    }
     Request(SOUND_CONFIRM);
     func_state = SCENE_LOAD_FADE_OUT;
     return;

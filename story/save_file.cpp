@@ -170,6 +170,14 @@ void WriteSaveFile() {
   SyncFolder();
 }
 
+bool SaveFileIsWhole() {
+  FILE* f = std::fopen(kSavePath, "rb");
+  if (!f) return false;
+  const bool whole = std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) >= SAVE_FILE_BYTES;
+  std::fclose(f);
+  return whole;
+}
+
 void ReadSaveFile() {
   save_loaded = 0;
   FILE* f = std::fopen(kSavePath, "rb");

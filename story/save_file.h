@@ -13,3 +13,5 @@ extern int32_t save_loaded;
 
 void WriteSaveFile();
 void ReadSaveFile();
+// True when savedata.sav holds a whole save, which a load can restore.
+bool SaveFileIsWhole();

@@ -166,3 +166,35 @@ TEST(StoryMenu, SaveAndLoadConfirmations) {
   Press(LoadConfirmInput, button_menu);
   EXPECT_EQ(func_state, SCENE_PAUSE_MENU);
 }
+
+// A load resets the game before it reads the file, so without a whole save
+// it is refused and the game in play stays as it is.
+TEST(StoryMenu, LoadNeedsAWholeSave) {
+  struct Case {
+    const char* name;
+    long bytes;  // -1: no file
+    int scene;
+    int sound;
+  } cases[] = {{"no save", -1, SCENE_LOAD_CONFIRM, 16},
+               {"empty", 0, SCENE_LOAD_CONFIRM, 16},
+               {"one byte short", SAVE_FILE_BYTES - 1, SCENE_LOAD_CONFIRM, 16},
+               {"whole", SAVE_FILE_BYTES, SCENE_LOAD_FADE_OUT, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    ResetMenu();
+    if (c.bytes >= 0) {
+      FILE* f = std::fopen("savedata.sav", "wb");
+      ASSERT_NE(f, nullptr);
+      for (long i = 0; i < c.bytes; ++i) std::fputc(0, f);
+      std::fclose(f);
+    }
+    GameState.map_id = 15;
+    func_state = SCENE_LOAD_CONFIRM;
+    Press(LoadConfirmInput, button_ok);
+    EXPECT_EQ(func_state, c.scene);
+    EXPECT_EQ(sound_request[c.sound], 1);
+    EXPECT_EQ(sound_request[c.sound == 1 ? 16 : 1], 0);
+    EXPECT_EQ(GameState.map_id, 15);
+  }
+}

@@ -1042,6 +1042,10 @@ bool Field15(int slot) {
       Line("立て札の下に、小さな字で");
       Line("『北の結界の前には主がいる。");
       Line("　腕に覚えのない者は近づくな』");
+      Page();
+      Line("その横に、別の字で書き足してある。");
+      Line("『主は自分からは振り向かない。");
+      Line("　光ったら離れ、後ろから叩け』");
       return true;
   }
   return false;
@@ -1091,6 +1095,14 @@ bool Caves(int map_id, int slot) {
     case 10602:
       Line("岩肌に大きな爪あとがある。");
       if (P() < 6) {
+        // What beats the crystal crab of 125, carved by someone who met it.
+        Line("その下に、誰かが刻んだ文字がある。");
+        Page();
+        Line("『水晶ガニは歩く間は殻が固い。");
+        Line("　壁で向きを変えると水晶を吐き、");
+        Line("　そのあと殻を開いて休む。");
+        Page();
+        Line("　叩くならそのときだ』");
         Line("奥から、かすかに誰かの声が");
         Line("聞こえる気がする・・・・");
       } else {

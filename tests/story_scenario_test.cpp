@@ -289,17 +289,30 @@ TEST(StoryScenario, DamagedSaveFilesLoadWithoutHarm) {
   std::string noise(SAVE_FILE_BYTES, '\0');
   for (char& c : noise) c = static_cast<char>(random());
 
-  const std::pair<const char*, std::string> files[] = {
-      {"hostile indices", hostile},
-      {"truncated", good.substr(0, 30000)},
-      {"random bytes", noise},
+  // A cut file is refused before anything is reset (the menu's load needs a
+  // whole save); the others load and must do no harm.
+  struct File {
+    const char* name;
+    std::string bytes;
+    bool loads;
   };
-  for (const auto& file : files) {
-    SCOPED_TRACE(file.first);
+  const File files[] = {
+      {"hostile indices", hostile, true},
+      {"truncated", good.substr(0, 30000), false},
+      {"random bytes", noise, true},
+  };
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
     StartOnMap(8, 80, 80);
-    WriteSave(file.second);
+    WriteSave(file.bytes);
     ChooseMenuEntry(4);
     Tap(KEY_Z);
+    if (!file.loads) {
+      EXPECT_EQ(func_state, SCENE_LOAD_CONFIRM);
+      EXPECT_EQ(GameState.map_id, 8);
+      EXPECT_EQ(GameState.x, 80);
+      continue;
+    }
     ASSERT_EQ(func_state, SCENE_LOAD_FADE_OUT);
     RunFrames(200);
     // Every screen of the menu over whatever was loaded.

@@ -571,7 +571,7 @@ TEST(WorldData, FightsFollowTheBalanceRules) {
       {513, 168, 154, 99},
       {522, 168, 157, 99},  // ピーコート
       {531, 168, 157, 99},
-      {534, 168, 161, 99},  // ブレスレット
+      {534, 171, 164, 105},  // ブレスレット, level 13 after the temple's fights
   };
   std::set<int> figured;
   for (const Arrival& a : arrivals) figured.insert(a.map);

@@ -41,15 +41,16 @@ KINDS = {
                    params=[70, 0, 0, 0, 0, 12, 0, 0, 0, 0]),
     'eye': dict(image=20, w=16, h=16, hit=(2, 2, 12, 12), speed=10, routine=0,
                 hp=70, atk=158, **{'def': 143}, exp=70, params=[0, 60, 0, 0, 0, 0, 0, 0, 0, 0]),
-    # boss 4, level 12 with the 光の棒, ピーコート, ブレスレット: 168 / 161 / 99.
+    # boss 4, level 13 with the 光の棒, ピーコート, ブレスレット: 171 / 164 / 105
+    # (the temple's fights bring her from level 12 to 13).
     # The phantom fades out, waits, appears somewhere in its hall, stands, then
     # sprays shots for 100 frames or fires one ring of big shots, rests and
     # fades again; it can be touched only while it is fully shown. Its body
     # costs 3 and each shot 1 (param9 = her defence + 1: the ring's big shots
     # hit in every frame of overlap).
     'boss4': dict(image=42, w=32, h=32, hit=(4, 4, 24, 26), speed=0, routine=9,
-                  hp=216, atk=164, **{'def': 150}, exp=1500,
-                  params=[0, 0, 0, 0, 0, 0, 0, 0, 0, 162]),
+                  hp=216, atk=167, **{'def': 150}, exp=1500,
+                  params=[0, 0, 0, 0, 0, 0, 0, 0, 0, 165]),
 }
 Map.KINDS = KINDS
 

@@ -198,7 +198,7 @@ def temple():
     m.warp('back out to the field (map 18)', 18, 26, 4, 1, 18, 24, 5)
     m.thing('the silver door', 27, 19, 9)
     m.warp('on into the temple (map 503)', 18, 1, 4, 1, 503, 19, 21)
-    m.thing('stone tablet at the entrance', 1, 24, 17)
+    m.thing('stone tablet at the entrance', 65, 24, 17)
     m.enemy('skeleton', 'skeleton', 9, 17, d=3)
     m.enemy('skeleton', 'skeleton', 30, 18, d=2)
     out.append(m)
@@ -275,8 +275,8 @@ def temple():
     for x, y in [(9, 8), (30, 8), (9, 17), (30, 17)]:
         m.rect(x, y, x, y + 1, 'p')
     m.warp('back (map 531)', 18, 26, 4, 1, 531, 19, 5)
-    m.thing('stone tablet about the guardian', 1, 13, 12)
-    m.thing('statue of the temple guardian', 59, 26, 12, kind=2)
+    m.thing('stone tablet about the guardian', 65, 13, 12)
+    m.thing('glowing crystal of the sanctum', 69, 26, 12, kind=2)
     m.ev('the magic circle down to the depths (map 534)', 0, 1, 73, 19, 4, (0, 0, 16, 16),
          kind=1, dest=(534, 15, 77))
     m.thing('chest: the dark staff', 0, 26, 20)
@@ -303,7 +303,7 @@ def temple():
          action=4)
     m.ev('magic circle back to the entry hall', 0, 1, 73, 3, 33, (0, 0, 16, 16),
          kind=1, dest=(534, 15, 77))
-    m.thing('stone tablet in the entry hall', 1, 4, 75)
+    m.thing('stone tablet in the entry hall', 65, 4, 75)
     m.enemy('boss 4: the temple phantom', 'boss4', 25, 40, d=1, boss=4)
     out.append(m)
     return out

@@ -3,14 +3,14 @@
 //
 // On the way it writes the game's own save at a few places worth looking at
 // (just below boss 1's strip, in the dog village, in the hall before boss 2,
-// and in 猫爺's house with the 猫の杖); at the end each save is continued from
-// the title and must put her back where it was written. The saves land in the
-// test's working directory; when the folder /tmp/tour exists they are also
-// copied there as <name>.sav, to be continued in the real program by hand.
+// in 猫爺's house with the 猫の杖, and before the open barrier); at the end
+// each save is continued from the title and must put her back where it was
+// written. The saves land in the test's working directory; when the folder
+// /tmp/tour exists they are also copied there as <name>.sav, to be continued
+// in the real program by hand. The last one is kept as the checkpoint the
+// human side's play-through starts from (tests/world_play.h).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,68 +20,10 @@
 #include "route.h"
 #include "shell/frame_loop.h"
 #include "story/events.h"
-#include "story/save_file.h"
+#include "world_play.h"
 
 using route::Player;
-
-namespace {
-
-struct Checkpoint {
-  std::string name;
-  std::string bytes;  // the save file as written
-  int map_id;
-  double x, y;
-  int progress;
-  int level;
-};
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool IsFolder(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Writes the save through the game and keeps a copy of it.
-void Save(std::vector<Checkpoint>& out, const std::string& name) {
-  ASSERT_EQ(func_state, SCENE_FIELD_PLAY) << name;
-  WriteSaveFile();
-  const std::string bytes = ReadWhole(GameDir() + "/savedata.sav");
-  ASSERT_EQ(static_cast<long>(bytes.size()), SAVE_FILE_BYTES) << name;
-  out.push_back({name, bytes, GameState.map_id, GameState.x, GameState.y, progress(), GameState.level});
-  if (IsFolder("/tmp/tour")) {
-    std::ofstream copy("/tmp/tour/" + name + ".sav", std::ios::binary | std::ios::trunc);
-    copy << bytes;
-  }
-}
-
-// Boots again, puts `c`'s save in the new working directory, goes back to
-// the title the way a game over does (the title reads the save) and
-// continues.
-void Continue(const Checkpoint& c) {
-  ASSERT_TRUE(BootGame(RepoData()));
-  {
-    std::ofstream f(GameDir() + "/savedata.sav", std::ios::binary | std::ios::trunc);
-    f << c.bytes;
-  }
-  func_state = SCENE_TITLE_RESET;
-  ASSERT_TRUE(RunUntilScene(SCENE_TITLE_MENU, 10)) << c.name;
-  ASSERT_TRUE(StartFromTitle(1)) << c.name;
-}
-
-// A boss fight won by the driver that reads every enemy's state: it must end
-// with at least half her hit points, or a person would lose it.
-void ExpectEasyWin(const char* boss, const Player& p, int frames_before) {
-  std::printf("[ figures  ] %s: level %d, hp %d of %d, %d frames\n", boss, GameState.level, GameState.hp,
-              GameState.max_hp, p.frames - frames_before);
-  EXPECT_GE(GameState.hp * 2, GameState.max_hp) << boss;
-}
-
-}  // namespace
-
+using namespace world_play;
 
 TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   ASSERT_TRUE(BootGame(RepoData()));
@@ -249,17 +191,15 @@ TEST(WorldHomePlay, FromNewGameToTheStaffAndTheBarrier) {
   EXPECT_EQ(GameState.story_flags[103], 1) << p.log;
   EXPECT_EQ(progress(), 100);
 
+  // The last checkpoint, before the open barrier: the human side's
+  // play-through starts from it.
+  Save(saves, "barrier");
+  KeepCheckpoint(saves.back());
+
   // Every save continues where it was written.
-  ASSERT_EQ(saves.size(), 4u);
-  for (const Checkpoint& c : saves) {
-    Continue(c);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(GameState.map_id, c.map_id) << c.name;
-    EXPECT_EQ(GameState.x, c.x) << c.name;
-    EXPECT_EQ(GameState.y, c.y) << c.name;
-    EXPECT_EQ(progress(), c.progress) << c.name;
-    EXPECT_EQ(GameState.level, c.level) << c.name;
-  }
+  ASSERT_EQ(saves.size(), 5u);
+  ExpectEachContinues(saves);
+  if (HasFatalFailure()) return;
 
   // Continued below boss 1's strip, a step up starts the fight.
   Continue(saves[0]);

@@ -1,10 +1,12 @@
-// The home side's script cases: the main chain's fixed lines and counts, the
+// The script cases of the regions laid out so far (the home side, the human
+// side's first stretch): the main chain's fixed lines and counts, the
 // obstacles and pick-ups, and the shape of every message (line widths, pages).
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ void Fresh() {
 
 bool RunCase(int map, int slot) {
   BeginMessage();
-  return RunHomeScript(map, slot);
+  return RunHomeScript(map, slot) || RunHumanScript(map, slot);
 }
 
 std::string LineAt(int i) { return MessageBuffer.lines[i]; }
@@ -61,7 +63,7 @@ struct ChainCase {
 
 // The main chain, step by step: counts of lines (page marks included), the
 // lines the story fixes, the jingle, the new progress value.
-TEST(WorldHomeScript, MainChainSteps) {
+TEST(WorldScript, MainChainSteps) {
   auto at = [](int p) { return [p] { progress() = p; }; };
   const std::vector<ChainCase> cases = {
       {"Nekojii hands over the letter", 8, 1, at(0), 19, 19, "【猫爺の手紙】を受け取った", 19, 1,
@@ -85,13 +87,38 @@ TEST(WorldHomeScript, MainChainSteps) {
        [] { return GameState.item_owned[5] == 1; }},
       {"Nekojii after the staff", 8, 1, at(100), 1, 0, "猫爺「また会える日を楽しみに", 9999, 100,
        nullptr},
+      {"the first village's head gives the silver key", 301, 1, at(100), 62, 56,
+       "【神殿の鍵（銀）】を手に入れた", 56, 101, [] { return GameState.item_owned[8] == 1; }},
+      {"the head waits for the orb", 301, 1, at(101), -1, -1, nullptr, 9999, 101, nullptr},
+      {"the orb, without the dark staff", 534, 2, at(101), 0, 0, "【紅の玉】を手に入れた", 0, 130,
+       [] { return GameState.item_owned[10] == 1 && GameState.item_owned[11] == 0 && Flag(106) == 0; }},
+      {"the orb, with the dark staff", 534, 2, [] { progress() = 101; GameState.item_owned[6] = 1; }, 9, 9,
+       "【真紅の玉】を手に入れた", 9, 130,
+       [] {
+         return LineAt(0) == "【紅の玉】を手に入れた" && GameState.item_owned[10] == 0 &&
+                GameState.item_owned[11] == 1 && Flag(106) == 1;
+       }},
+      {"the orb once taken", 534, 2, [] { progress() = 130; GameState.item_owned[10] = 1; }, 0, 0,
+       "rir「もう何も入ってないみたい」", 9999, 130, nullptr},
+      {"the red orb handed over", 301, 1, [] { progress() = 130; GameState.item_owned[10] = 1; }, 28, -1,
+       nullptr, 9999, 131,
+       [] { return GameState.item_owned[10] == 0 && AnyLineIs("rirは【紅の玉】を渡した"); }},
+      {"the crimson orb handed over", 301, 1,
+       [] { progress() = 130; GameState.item_owned[11] = 1; GameState.item_owned[6] = 1; Flag(106) = 1; },
+       28, -1, nullptr, 9999, 131,
+       [] {
+         return GameState.item_owned[11] == 0 && GameState.item_owned[6] == 1 &&
+                AnyLineIs("rirは【真紅の玉】を渡した");
+       }},
+      {"the head sends her to the keeper", 301, 1, at(131), -1, -1, nullptr, 9999, 131, nullptr},
+      {"the head writes to the keeper", 301, 1, at(132), 5, -1, nullptr, 9999, 133, nullptr},
   };
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
     c.setup();
     ASSERT_TRUE(RunCase(c.map, c.slot));
-    EXPECT_EQ(MessageBuffer.last_line, c.last_line);
+    if (c.last_line >= 0) EXPECT_EQ(MessageBuffer.last_line, c.last_line);
     if (c.fixed_index >= 0) EXPECT_EQ(LineAt(c.fixed_index), c.fixed_line);
     EXPECT_EQ(MessageBuffer.sound_line, c.sound_line);
     if (c.sound_line != 9999) EXPECT_EQ(MessageBuffer.sound_id, 99);
@@ -101,7 +128,7 @@ TEST(WorldHomeScript, MainChainSteps) {
 }
 
 // Obstacles: the held item opens them, the owned-but-not-held item adds a hint.
-TEST(WorldHomeScript, ObstaclesAndTheirHints) {
+TEST(WorldScript, ObstaclesAndTheirHints) {
   struct Case {
     int map, slot, item, flag, sound;
     const char* opened;
@@ -115,6 +142,8 @@ TEST(WorldHomeScript, ObstaclesAndTheirHints) {
        "rir「あの鍵が使えるのかな？」"},
       {16, 2, 5, 103, 15, "猫の杖が結界を消し去ってゆく・・・・・", "謎の結界により先に進めない",
        nullptr},
+      {501, 1, 8, 104, 15, "神殿の鍵（銀）を使って扉が開いた！", "扉が邪魔で先に進めない", nullptr},
+      {531, 3, 9, 105, 15, "神殿の鍵（金）を使って扉が開いた！", "扉が邪魔で先に進めない", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opened);
@@ -143,7 +172,7 @@ TEST(WorldHomeScript, ObstaclesAndTheirHints) {
 }
 
 // Pick-ups: chests and charms give once, springs heal, gifts come once.
-TEST(WorldHomeScript, PickUpsGiveOnce) {
+TEST(WorldScript, PickUpsGiveOnce) {
   struct Case {
     int map, slot;
     int32_t* owned;
@@ -158,6 +187,9 @@ TEST(WorldHomeScript, PickUpsGiveOnce) {
       {2, 22, &g.item_owned[34], 10, 4},      {12, 5, &g.clothes_owned[1], 99, 1},
       {14, 9, &g.weapon_owned[1], 99, 4},     {4, 1, &g.item_owned[4], 99, 6},
       {4, 2, &g.accessory_owned[2], 99, 6},
+      {503, 1, &g.weapon_owned[3], 99, 101},  {513, 1, &g.clothes_owned[3], 99, 101},
+      {522, 1, &g.item_owned[9], 99, 101},    {531, 2, &g.accessory_owned[3], 99, 101},
+      {532, 4, &g.item_owned[6], 99, 101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("map " + std::to_string(c.map) + " slot " + std::to_string(c.slot));
@@ -179,7 +211,7 @@ TEST(WorldHomeScript, PickUpsGiveOnce) {
 }
 
 // The charm stone pays once; the boss strips remove themselves.
-TEST(WorldHomeScript, StoneAndStrips) {
+TEST(WorldScript, StoneAndStrips) {
   Fresh();
   ASSERT_TRUE(RunCase(16, 4));
   EXPECT_EQ(LineAt(0), "8枚の魔除けの札が光り始めた！！");
@@ -207,10 +239,11 @@ TEST(WorldHomeScript, StoneAndStrips) {
 // window (40 bytes), pages hold at most four lines, no page is empty (nor a
 // mark after four lines, which the window shows as an empty page), no
 // message ends on a page mark, and every speaker's turn is closed.
-TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
+TEST(WorldScript, EveryMessageFitsTheWindow) {
   const int maps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
-                      104, 106, 109, 114, 118, 119, 124, 125, 126};
-  const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 231};
+                      104, 106, 109, 114, 118, 119, 124, 125, 126,
+                      18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534};
+  const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 130, 131, 132, 133, 231};
   int cases_seen = 0;
   for (int map : maps) {
     for (int slot = 0; slot < EVENT_SLOTS; ++slot) {
@@ -226,6 +259,7 @@ TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
               GameState.accessory_owned[i] = 1;
             }
             Flag(11) = 1;
+            Flag(106) = 1;
           }
           if (!RunCase(map, slot)) break;
           ++cases_seen;
@@ -262,4 +296,36 @@ TEST(WorldHomeScript, EveryMessageFitsTheWindow) {
     }
   }
   EXPECT_GT(cases_seen, 100);
+}
+
+// The ten decoy chests of the temple's hall of chests each have a miss of
+// their own, one line, and give nothing.
+TEST(WorldScript, TenDecoysTenMisses) {
+  std::set<std::string> misses;
+  for (int slot = 2; slot <= 11; ++slot) {
+    Fresh();
+    progress() = 101;
+    ASSERT_TRUE(RunCase(512, slot)) << slot;
+    EXPECT_EQ(MessageBuffer.last_line, 0) << slot;
+    EXPECT_EQ(MessageBuffer.sound_line, 9999) << slot;
+    misses.insert(LineAt(0));
+  }
+  EXPECT_EQ(misses.size(), 10u);
+  EXPECT_TRUE(misses.count("はずれ！"));
+  EXPECT_TRUE(misses.count("これもはずれ！"));
+}
+
+// The first village is cold to her until the orb is back (progress 131) and
+// thankful afterwards: every villager's words change at that moment.
+TEST(WorldScript, TheVillageWarmsAtTheOrb) {
+  for (int slot : {3, 4, 5, 6, 7}) {
+    Fresh();
+    progress() = 130;
+    ASSERT_TRUE(RunCase(201, slot));
+    const std::string cold = LineAt(0);
+    Fresh();
+    progress() = 131;
+    ASSERT_TRUE(RunCase(201, slot));
+    EXPECT_NE(LineAt(0), cold) << "villager in slot " << slot;
+  }
 }

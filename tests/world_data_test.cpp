@@ -1,5 +1,6 @@
-// Checks of the home side's data files: every map, event list and enemy list
-// of maps 0..16 and the caves 104..126 against the rules the program relies on.
+// Checks of the world's data files: every map, event list and enemy list of
+// every region laid out so far against the rules the program relies on and
+// the balance rules of docs/world-plan.md.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +22,23 @@ namespace {
 // in the same process move it).
 std::string MapDir(int id) { return std::string(HOSHI_SOURCE_DIR) + "/data/map/" + std::to_string(id) + "/"; }
 
-const int kHomeMaps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
-                         104, 106, 109, 114, 118, 119, 124, 125, 126};
+// The maps of every region laid out so far.
+const int kWorldMaps[] = {
+    // the home side
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 104, 106, 109, 114, 118, 119, 124, 125, 126,
+    // the human side: the field, the forests, the first village, the temple
+    18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534};
+
+// Warp targets that a fix-up writes (not in any file): map 20's slot 1 leads
+// to map 21 once the compass is owned.
+const struct {
+  int map, cx, cy;
+} kFixupLandings[] = {{21, 2, 33}};
+
+bool HasCase(int map, int slot) {
+  return RunHomeScript(map, slot) || RunHumanScript(map, slot) || RunFarScript(map, slot) ||
+         RunTowerScript(map, slot) || RunPastScript(map, slot);
+}
 
 std::string ReadFile(const std::string& path, bool* found) {
   std::ifstream in(path, std::ios::binary);
@@ -105,7 +121,7 @@ MapData LoadMapData(int id) {
 const std::map<int, MapData>& AllMaps() {
   static std::map<int, MapData> maps = [] {
     std::map<int, MapData> out;
-    for (int id : kHomeMaps) out[id] = LoadMapData(id);
+    for (int id : kWorldMaps) out[id] = LoadMapData(id);
     return out;
   }();
   return maps;
@@ -132,8 +148,8 @@ std::string Where(int map, int slot) {
 }  // namespace
 
 // The files exist, have whole records, and nothing dangles off a line.
-TEST(WorldHomeData, FilesAreWholeRecords) {
-  for (int id : kHomeMaps) {
+TEST(WorldData, FilesAreWholeRecords) {
+  for (int id : kWorldMaps) {
     const std::string dir = MapDir(id);
     for (const auto& [name, width, required] :
          std::vector<std::tuple<std::string, size_t, bool>>{{"events.csv", 30, true},
@@ -159,7 +175,7 @@ TEST(WorldHomeData, FilesAreWholeRecords) {
 
 // Every map is a rectangle of valid bytes, at least a view in size, closed
 // by walls on its border.
-TEST(WorldHomeData, MapsAreClosedRectangles) {
+TEST(WorldData, MapsAreClosedRectangles) {
   for (const auto& [id, m] : AllMaps()) {
     bool found = false;
     const std::string text = ReadFile(MapDir(id) + "map.dat", &found);
@@ -190,7 +206,7 @@ TEST(WorldHomeData, MapsAreClosedRectangles) {
 
 // Column 0 is the slot, pictures are in range, and every script event has a
 // case in the script.
-TEST(WorldHomeData, EventsMatchTheScript) {
+TEST(WorldData, EventsMatchTheScript) {
   for (const auto& [id, m] : AllMaps()) {
     for (size_t slot = 0; slot < m.events.size(); ++slot) {
       const auto& e = m.events[slot];
@@ -202,7 +218,7 @@ TEST(WorldHomeData, EventsMatchTheScript) {
       if (IsScriptKind(e[15])) {
         GameState = GameStateRecord{};
         BeginMessage();
-        EXPECT_TRUE(RunHomeScript(id, static_cast<int>(slot)))
+        EXPECT_TRUE(HasCase(id, static_cast<int>(slot)))
             << Where(id, slot) << " is a script event with no case";
       }
       if (e[15] == 1 || e[15] == 3) {
@@ -217,8 +233,10 @@ TEST(WorldHomeData, EventsMatchTheScript) {
   }
 }
 
-// A warp lands on two open cells by two, clear of every event of its target.
-TEST(WorldHomeData, WarpsLandOnFreeGround) {
+// A warp leads to a map that exists and lands on two open cells by two, clear
+// of every event of its target. A warp into a map without map.dat would leave
+// the heroine on a black field where a save loses the game.
+TEST(WorldData, WarpsLandOnFreeGround) {
   const auto& maps = AllMaps();
   for (const auto& [id, m] : maps) {
     for (size_t slot = 0; slot < m.events.size(); ++slot) {
@@ -228,7 +246,8 @@ TEST(WorldHomeData, WarpsLandOnFreeGround) {
       if (target == maps.end()) {
         bool found = false;
         ReadFile(MapDir(e[16]) + "map.dat", &found);
-        if (!found) continue;  // another region's map, not yet laid out
+        EXPECT_TRUE(found) << Where(id, slot) << " leads to map " << e[16] << ", which has no map.dat";
+        if (!found) continue;
         MapData other = LoadMapData(e[16]);
         EXPECT_TRUE(route::Standable(other.grid, {e[17], e[18]}, EventBoxes(other)))
             << Where(id, slot) << " lands badly on map " << e[16];
@@ -240,6 +259,12 @@ TEST(WorldHomeData, WarpsLandOnFreeGround) {
           << e[17] << ", " << e[18] << ")";
     }
   }
+  for (const auto& f : kFixupLandings) {
+    const auto target = maps.find(f.map);
+    ASSERT_NE(target, maps.end()) << "a fix-up leads to map " << f.map << ", which is not laid out";
+    EXPECT_TRUE(route::Standable(target->second.grid, {f.cx, f.cy}, EventBoxes(target->second)))
+        << "the fix-up's landing on map " << f.map;
+  }
   // The new game's start on map 0: pixel (392, 40).
   const MapData& town = maps.at(0);
   EXPECT_TRUE(route::Standable(town.grid, {49, 5}, EventBoxes(town)));
@@ -247,7 +272,7 @@ TEST(WorldHomeData, WarpsLandOnFreeGround) {
 
 // Enemy records: pictures that can be stepped, routines that exist, and
 // bodies that start on open ground inside the map.
-TEST(WorldHomeData, EnemiesAreSound) {
+TEST(WorldData, EnemiesAreSound) {
   for (const auto& [id, m] : AllMaps()) {
     std::set<int> actions;
     for (const auto& e : m.events)
@@ -280,13 +305,14 @@ TEST(WorldHomeData, EnemiesAreSound) {
 
 // With every event gone, each warp of a map can be reached from each place
 // where the heroine lands on it: obstacles are the only thing in the way.
-TEST(WorldHomeData, EveryWayOutIsReachable) {
+TEST(WorldData, EveryWayOutIsReachable) {
   const auto& maps = AllMaps();
   std::map<int, std::vector<route::Place>> landings;
   for (const auto& [id, m] : maps)
     for (const auto& e : m.events)
       if ((e[15] == 1 || e[15] == 3) && maps.count(e[16])) landings[e[16]].push_back({e[17], e[18]});
   landings[0].push_back({49, 5});
+  for (const auto& f : kFixupLandings) landings[f.map].push_back({f.cx, f.cy});
   for (const auto& [id, places] : landings) {
     const MapData& m = maps.at(id);
     for (const route::Place& from : places) {
@@ -302,7 +328,7 @@ TEST(WorldHomeData, EveryWayOutIsReachable) {
 
 // What closes the way really closes it: with the obstacle in place the way on
 // cannot be reached from where the heroine arrives, and without it it can.
-TEST(WorldHomeData, ObstaclesCloseTheWay) {
+TEST(WorldData, ObstaclesCloseTheWay) {
   struct Case {
     const char* what;
     int map;
@@ -319,6 +345,8 @@ TEST(WorldHomeData, ObstaclesCloseTheWay) {
       {"boss 2's strip", 125, {17, 26}, 2, 1},
       {"boss 3's strip, before the barrier", 16, {5, 15}, 5, 2},
       {"the barrier", 16, {23, 8}, 2, 1},
+      {"the silver door", 501, {19, 22}, 1, 2},
+      {"the gold door", 531, {19, 21}, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -338,7 +366,7 @@ TEST(WorldHomeData, ObstaclesCloseTheWay) {
 
 // Boss arenas: every gate cell that the fight writes as wall is open ground
 // before it, and each strip lies at least three cells inside its gates.
-TEST(WorldHomeData, BossArenasFitTheirGates) {
+TEST(WorldData, BossArenasFitTheirGates) {
   struct Case {
     int map, strip_slot;
     std::vector<route::Place> inner_gate;  // written as wall by the fight
@@ -371,15 +399,55 @@ TEST(WorldHomeData, BossArenasFitTheirGates) {
   }
 }
 
+// The depths of the temple (map 534): the phantom's routine puts it anywhere
+// in cells 8..46 x 32..68 (a 32-pixel body), so all of that is open floor in
+// the hall between the two gates; the gates are open ground in the file. The
+// fix-up shuts the way on (row 29) until boss 4 falls, and then only the
+// entry hall and the hall are reachable; during the fight both gates are
+// shut and the circle back to the entry hall is still in reach (a second
+// touch of the orb after the win starts a fight with no one to fight).
+TEST(WorldData, ThePhantomsHallFitsItsRoutine) {
+  const MapData& m = AllMaps().at(534);
+  for (int y = 32; y <= 68; ++y)
+    for (int x = 8; x <= 46; ++x) EXPECT_FALSE(m.grid.Wall(x, y)) << "(" << x << ", " << y << ")";
+  for (int x = 6; x <= 9; ++x) EXPECT_FALSE(m.grid.Wall(x, 73));
+  for (int x = 23; x <= 26; ++x) EXPECT_FALSE(m.grid.Wall(x, 29));
+  const route::Place entry{15, 77};  // where 532's circle lands
+  const route::Box exit = EventBox(m.events[1]);
+  const route::Box orb = EventBox(m.events[2]);
+  const route::Box circle = EventBox(m.events[3]);
+  EXPECT_EQ(m.events[2][20], 4) << "the orb starts boss 4";
+  auto shut = [](route::Grid g, int row, int x0) {
+    for (int x = x0; x < x0 + 4; ++x) g.bytes[static_cast<size_t>(row) * g.w + x] = 'M';
+    return g;
+  };
+  const route::Grid before = shut(m.grid, 29, 23);
+  EXPECT_FALSE(route::FindPathToTouch(m.grid, entry, exit, {}).empty());
+  EXPECT_TRUE(route::FindPathToTouch(before, entry, exit, {}).empty()) << "the way on is open before the fight";
+  EXPECT_FALSE(route::FindPathToTouch(before, entry, orb, {}).empty());
+  const route::Grid fight = shut(before, 73, 6);
+  const auto to_orb = route::FindPathToTouch(before, entry, orb, {});
+  ASSERT_FALSE(to_orb.empty());
+  EXPECT_FALSE(route::FindPathToTouch(fight, to_orb.back(), circle, {}).empty());
+  EXPECT_TRUE(route::FindPathToTouch(fight, to_orb.back(), EventBox(m.events[0]), {}).empty())
+      << "the way back to the sanctum is open during the fight";
+  // The way into 534 is the circle of 532 alone, and it goes at progress 130.
+  for (const auto& [id, other] : AllMaps())
+    for (size_t slot = 0; slot < other.events.size(); ++slot)
+      if (other.events[slot][15] == 1 && other.events[slot][16] == 534 && id != 534)
+        EXPECT_EQ(Where(id, slot), Where(532, 3)) << "another way into the depths";
+}
+
 // Every event that does something when touched (townsfolk, signs, chests,
 // charms, strips, obstacles) can be walked up to from where she arrives.
-TEST(WorldHomeData, EveryEventCanBeTouched) {
+TEST(WorldData, EveryEventCanBeTouched) {
   const auto& maps = AllMaps();
   std::map<int, route::Place> arrival;
   for (const auto& [id, m] : maps)
     for (const auto& e : m.events)
       if (e[15] == 1 && maps.count(e[16]) && !arrival.count(e[16])) arrival[e[16]] = {e[17], e[18]};
   arrival[0] = {49, 5};
+  for (const auto& f : kFixupLandings) arrival[f.map] = {f.cx, f.cy};
   for (const auto& [id, m] : maps) {
     ASSERT_TRUE(arrival.count(id)) << "nothing leads to map " << id;
     for (size_t slot = 0; slot < m.events.size(); ++slot) {
@@ -420,6 +488,8 @@ std::vector<route::Place> ArrivalsOn(int id) {
     for (const auto& e : m.events)
       if (e[15] == 1 && e[16] == id) out.push_back({e[17], e[18]});
   if (id == 0) out.push_back({49, 5});
+  for (const auto& f : kFixupLandings)
+    if (f.map == id) out.push_back({f.cx, f.cy});
   return out;
 }
 
@@ -428,7 +498,7 @@ std::vector<route::Place> ArrivalsOn(int id) {
 // A knock-back into a warp band is refused, so a heroine hit where she
 // arrives would be pinned there: on maps with ordinary enemies she arrives
 // at least three free cells from every band and from every enemy's start.
-TEST(WorldHomeData, ArrivalsKeepClearOfBandsAndEnemies) {
+TEST(WorldData, ArrivalsKeepClearOfBandsAndEnemies) {
   for (const auto& [id, m] : AllMaps()) {
     bool has_enemies = false;
     for (const auto& n : m.enemies) has_enemies |= IsOrdinary(n);
@@ -450,7 +520,7 @@ TEST(WorldHomeData, ArrivalsKeepClearOfBandsAndEnemies) {
 // Ordinary enemies start in the open: the ground six cells by six round them
 // is free, and no band, sign, person or thing stands within three cells, so
 // that a fight does not begin with her or the enemy against something.
-TEST(WorldHomeData, EnemiesStartInTheOpen) {
+TEST(WorldData, EnemiesStartInTheOpen) {
   for (const auto& [id, m] : AllMaps()) {
     for (size_t k = 0; k < m.enemies.size(); ++k) {
       const auto& n = m.enemies[k];
@@ -473,7 +543,7 @@ TEST(WorldHomeData, EnemiesStartInTheOpen) {
 // An ordinary enemy's hit costs her at most 2 and at most a twentieth of her
 // HP, it falls to at most four clean strikes, and it moves at most half her
 // walking speed (chasers less). A boss's hit costs at most 3.
-TEST(WorldHomeData, FightsFollowTheBalanceRules) {
+TEST(WorldData, FightsFollowTheBalanceRules) {
   struct Arrival {
     int map, attack, defence, hp;
   };
@@ -491,7 +561,22 @@ TEST(WorldHomeData, FightsFollowTheBalanceRules) {
       {124, 143, 140, 72},
       {125, 148, 140, 72},  // 鉄の棒
       {16, 154, 147, 83},   // level 9, ネックレス
+      // the human side, from the home side's end: level 12 with the 鉄の棒,
+      // オーバーオール and イヤリング
+      {18, 163, 154, 99},
+      {20, 163, 154, 99},
+      {501, 163, 154, 99},
+      {503, 163, 154, 99},
+      {512, 168, 154, 99},  // 光の棒
+      {513, 168, 154, 99},
+      {522, 168, 157, 99},  // ピーコート
+      {531, 168, 157, 99},
+      {534, 171, 164, 105},  // ブレスレット, level 13 after the temple's fights
   };
+  std::set<int> figured;
+  for (const Arrival& a : arrivals) figured.insert(a.map);
+  for (const auto& [id, m] : AllMaps())
+    if (!m.enemies.empty()) EXPECT_TRUE(figured.count(id)) << "map " << id << " has enemies but no arrival figures";
   for (const Arrival& a : arrivals) {
     const MapData& m = AllMaps().at(a.map);
     for (size_t k = 0; k < m.enemies.size(); ++k) {

@@ -560,7 +560,7 @@ TEST(WorldData, FightsFollowTheBalanceRules) {
       {119, 143, 140, 72},
       {124, 143, 140, 72},
       {125, 148, 140, 72},  // 鉄の棒
-      {16, 154, 147, 83},   // level 9, ネックレス
+      {16, 154, 145, 83},   // level 9, the イヤリング still worn
       // the human side, from the home side's end: level 12 with the 鉄の棒,
       // オーバーオール and イヤリング
       {18, 163, 154, 99},

@@ -58,7 +58,7 @@ KINDS = {
                   params=[0, 0, 0, 0, 0, 2, 0, 0, 0, 0]),
     # boss 3, level 9..10 with the ネックレス: 154..157 / 147..150 / 83..88
     'boss3': dict(image=4, w=32, h=32, hit=(3, 3, 26, 26), speed=7, routine=6,
-                  hp=180, atk=150, **{'def': 140}, exp=800,
+                  hp=180, atk=148, **{'def': 140}, exp=800,
                   params=[90, 0, 0, 0, 0, 14, 0, 0, 0, 2]),
 }
 

@@ -142,6 +142,7 @@ std::vector<Sheet> AllSheets() {
     if (sheet) s.push_back({f, 12, 1, 16, 16, true, 0, 11});
     else if (n == 4) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the barrier spans its box
     else if (n == 2 || n == 3) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the rock, the cave door
+    else if (n == 27 || n == 28) s.push_back({f, 1, 1, 24, 16, true, 0, 0});  // the temple doors
     else s.push_back({f, 1, 1, 16, 16, true, 0, 0});
   }
   for (int n = 0; n <= 61; ++n) {
@@ -194,7 +195,9 @@ TEST(AssetsArtTest, ObstaclesCoverTheirWholeBoxes) {
     int picture, w, h;
   } cases[] = {{4, 32, 16},   // the barrier across map 16's way north
                {2, 16, 24},   // the rock in the gap of map 15
-               {3, 16, 24}};  // the cave door of map 119
+               {3, 16, 24},   // the cave door of map 119
+               {27, 24, 16},  // the temple doors of 501 and 531
+               {28, 24, 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE("event picture " + std::to_string(c.picture));
     Picture p = ReadPng(ImgDir() + "events/" + std::to_string(c.picture) + ".png");

@@ -62,16 +62,17 @@ Canvas Rock(Rgba base, int h = 16) {
   return c;
 }
 
-Canvas Door(Rgba frame, Rgba leaf, Rgba knob, bool arch, int h = 16) {
-  Canvas c(16, h);
-  c.Rect(1, 1, 14, h - 1, frame);
-  if (arch) { c.Set(1, 1, kClear); c.Set(14, 1, kClear); }
-  c.Rect(3, 3, 10, h - 3, leaf);
-  c.Rect(7, 3, 2, h - 3, Shade(leaf, 0.7));
-  for (int y = 5; y < h; y += 4) c.Rect(3, y, 10, 1, Shade(leaf, 0.8));
-  c.Rect(5, h / 2 + 1, 1, 2, knob);
-  c.Rect(10, h / 2 + 1, 1, 2, knob);
-  c.Rect(1, 1, 14, 1, Shade(frame, 1.3));
+// A double door of w x h pixels, as large as the gap it closes.
+Canvas Door(Rgba frame, Rgba leaf, Rgba knob, bool arch, int w = 16, int h = 16) {
+  Canvas c(w, h);
+  c.Rect(1, 1, w - 2, h - 1, frame);
+  if (arch) { c.Set(1, 1, kClear); c.Set(w - 2, 1, kClear); }
+  c.Rect(3, 3, w - 6, h - 3, leaf);
+  c.Rect(w / 2 - 1, 3, 2, h - 3, Shade(leaf, 0.7));
+  for (int y = 5; y < h; y += 4) c.Rect(3, y, w - 6, 1, Shade(leaf, 0.8));
+  c.Rect(w / 2 - 3, h / 2 + 1, 1, 2, knob);
+  c.Rect(w / 2 + 2, h / 2 + 1, 1, 2, knob);
+  c.Rect(1, 1, w - 2, 1, Shade(frame, 1.3));
   c.Outline(kInk);
   return c;
 }
@@ -333,7 +334,7 @@ void MakeCharacters(Context& ctx) {
         case 0: c = Chest(Rgb(170, 104, 48), Rgb(220, 180, 70), Rgb(250, 220, 90)); break;
         case 1: c = Signpost(); break;
         case 2: c = Rock(Rgb(140, 130, 120), 24); break;  // fills the rock field's gap of three rows
-        case 3: c = Door(Rgb(110, 100, 96), Rgb(120, 78, 44), Rgb(230, 200, 80), true, 24); break;  // the cave door's passage
+        case 3: c = Door(Rgb(110, 100, 96), Rgb(120, 78, 44), Rgb(230, 200, 80), true, 16, 24); break;  // the cave door's passage
         case 4: c = Barrier(Rgb(140, 90, 230), 32, true); break;  // spans its 32 x 16 box
         case 5: c = Stone(Rgb(120, 170, 190), Rgb(250, 240, 150)); break;
         case 18: c = Spring(); break;
@@ -342,8 +343,9 @@ void MakeCharacters(Context& ctx) {
         case 25: c = StandingFigure(ParseFigure({"head=human", "body=tunic", "extras=helmet", "H=#4a3020",
                                                    "C=#7a5a3a", "D=#4a3a2a", "L=#4a3a2a", "M=#8a8070"})); break;
         case 26: c = Gate(Rgb(100, 100, 110), Rgb(150, 140, 130)); break;
-        case 27: c = Door(Rgb(150, 150, 160), Rgb(196, 204, 216), Rgb(120, 130, 150), true); break;
-        case 28: c = Door(Rgb(150, 150, 160), Rgb(236, 196, 80), Rgb(160, 110, 30), true); break;
+        // the temple doors close ways three cells wide
+        case 27: c = Door(Rgb(150, 150, 160), Rgb(196, 204, 216), Rgb(120, 130, 150), true, 24); break;
+        case 28: c = Door(Rgb(150, 150, 160), Rgb(236, 196, 80), Rgb(160, 110, 30), true, 24); break;
         case 29: c = Door(Rgb(100, 60, 50), Rgb(196, 204, 216), Rgb(120, 130, 150), true); break;
         case 30: c = Door(Rgb(100, 60, 50), Rgb(236, 196, 80), Rgb(160, 110, 30), true); break;
         case 31: c = Orb(Rgb(220, 50, 60)); break;

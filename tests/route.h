@@ -82,6 +82,7 @@ Dir Steer(double x, double y, Place next);
 // `log`.
 }  // namespace route
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,14 @@ inline int KeyOf(Dir d) {
   }
 }
 
+// Directions held together, one bit each (1 << UP ...); 0 holds none.
+inline int Held(Dir d) { return d == NONE ? 0 : 1 << d; }
+inline int HeldOfKey(int key) {
+  for (Dir d : {UP, DOWN, LEFT, RIGHT})
+    if (key != 0 && KeyOf(d) == key) return Held(d);
+  return 0;
+}
+
 // The live map as the game holds it (boss gates and all).
 inline Grid LiveGrid() {
   Grid g;
@@ -126,7 +135,7 @@ inline Box BoxOf(const EventRecord& e) {
   return Box{e.x + e.hit_x, e.y + e.hit_y, e.x + e.hit_x + e.hit_w, e.y + e.hit_y + e.hit_h};
 }
 
-// Who plays the fights. A fighter chooses, frame by frame, which direction
+// Who plays the fights. A fighter chooses, frame by frame, which directions
 // to hold; the Player below runs the frames, turns message pages and decides
 // when a fight is over. Every fighter sees each frame once it has been
 // presented (Seen), whether it was fighting then or not.
@@ -136,12 +145,12 @@ class Fighter {
   virtual const char* Name() const = 0;
   // A fight begins.
   virtual void Begin() {}
-  // The frame just presented, played with `key` held (0: none).
-  virtual void Seen(int key) { (void)key; }
-  // The direction to hold in the next frame of field play. `target` is the
-  // enemy slot to fight, or -1 for whichever the fighter picks;
-  // `boss_fight` is set while the gates of a boss fight are shut.
-  virtual Dir Choose(int target, bool boss_fight) = 0;
+  // The frame just presented, played with the directions `held` (bits of Held).
+  virtual void Seen(int held) { (void)held; }
+  // The directions to hold in the next frame of field play (bits of Held).
+  // `target` is the enemy slot to fight, or -1 for whichever the fighter
+  // picks; `boss_fight` is set while the gates of a boss fight are shut.
+  virtual int Choose(int target, bool boss_fight) = 0;
 };
 
 // The fighter that reads every enemy's facing and state in the very frame it
@@ -155,7 +164,10 @@ class PerfectFighter : public Fighter {
     last_d_ = NONE;
   }
 
-  Dir Choose(int target, bool boss_fight) override {
+  int Choose(int target, bool boss_fight) override { return Held(Pick(target, boss_fight)); }
+
+ private:
+  Dir Pick(int target, bool boss_fight) {
     (void)boss_fight;
     // Whether the last direction held moved her.
     if (last_d_ != NONE)
@@ -210,6 +222,7 @@ class PerfectFighter : public Fighter {
     return last_d_ = d;
   }
 
+ public:
   // True when an enemy shot is on or right next to her.
   static bool ShotNear() {
     for (int k = 0; k < SHOT_SLOTS; ++k) {
@@ -292,6 +305,7 @@ class Player {
   int frames = 0;
   Fighter* fighter = &perfect_;
   HurtLog hurt;
+  int low = 1 << 30;  // the lowest HP in a fight
 
   bool Dead() const { return GameState.hp <= 0 || func_state >= SCENE_GAME_OVER; }
 
@@ -301,7 +315,17 @@ class Player {
     if (key) HoldKey(key);
     ::Step();
     ++frames;
-    fighter->Seen(key);
+    fighter->Seen(HeldOfKey(key));
+  }
+
+  // One frame with the directions `held` (bits of Held) held together.
+  void FrameHolding(int held) {
+    ReleaseAllKeys();
+    for (Dir d : {UP, DOWN, LEFT, RIGHT})
+      if (held & Held(d)) HoldKey(KeyOf(d));
+    ::Step();
+    ++frames;
+    fighter->Seen(held);
   }
 
   // One frame with `key` pressed (down in this frame only).
@@ -347,7 +371,9 @@ class Player {
       }
       if (GameState.map_id != start_map) return Fail("left the map unexpectedly");
       const double x = GameState.x, y = GameState.y;
-      const bool aligned = std::fmod(x, 8.0) == 0.0 && std::fmod(y, 8.0) == 0.0;
+      // On a cell corner (within a pixel: a diagonal walk leaves fractions).
+      const bool aligned = std::fabs(x - 8.0 * std::lround(x / 8.0)) < 1.0 &&
+                           std::fabs(y - 8.0 * std::lround(y / 8.0)) < 1.0;
       if (aligned || next.cx < 0 || stuck > 20) {
         std::vector<Box> avoid;
         for (int s = 0; s < EVENT_SLOTS; ++s)
@@ -429,20 +455,30 @@ class Player {
         Frame(0);
         continue;
       }
-      const Dir d = fighter->Choose(slot, GameState.event_lock != 0);
-      Watched(KeyOf(d));
+      Watched(fighter->Choose(slot, GameState.event_lock != 0));
     }
     return Fail("the fight did not end");
   }
 
-  // Fights every ordinary enemy of the map until each has been defeated
-  // once (they may come back when she goes far; those need not be fought
-  // again).
+  // Fights every ordinary enemy of the map that she can get at until each
+  // has been defeated once (they may come back when she goes far; those
+  // need not be fought again).
   bool ClearMap(int max_frames = 20000) {
+    std::vector<Box> avoid;
+    for (int s = 0; s < EVENT_SLOTS; ++s)
+      if (EventTable[s].active) avoid.push_back(BoxOf(EventTable[s]));
+    const Grid grid = LiveGrid();
+    const Place here{static_cast<int>(std::lround(GameState.x / 8.0)), static_cast<int>(std::lround(GameState.y / 8.0))};
     std::vector<int> left;
     for (int s = 0; s < ENEMY_SLOTS; ++s) {
       const EnemyRecord& e = EnemyTable[s];
-      if (e.active && !e.dying && !e.boss && e.image > 0) left.push_back(s);
+      if (!e.active || e.dying || e.boss || e.image <= 0) continue;
+      const Box body{e.x + e.hit_x, e.y + e.hit_y, e.x + e.hit_x + e.hit_w, e.y + e.hit_y + e.hit_h};
+      if (FindPathToTouch(grid, here, body, avoid).empty()) {
+        log += "enemy slot " + std::to_string(s) + " of map " + std::to_string(GameState.map_id) + " is out of reach\n";
+        continue;
+      }
+      left.push_back(s);
     }
     const int map = GameState.map_id;
     return Fight(-1, [&] {
@@ -547,7 +583,7 @@ class Player {
 
   // One frame of a fight, noting in `hurt` what took HP from her (and, with
   // HOSHI_TRACE set, printing each blow).
-  void Watched(int key) {
+  void Watched(int held) {
     struct Near {
       int slot, image;
       double x, y;
@@ -559,7 +595,8 @@ class Player {
         shots.push_back(Near{k, s.image, s.x, s.y});
     }
     const int hp_before = GameState.hp;
-    Frame(key);
+    FrameHolding(held);
+    low = std::min(low, GameState.hp);
     if (GameState.hp >= hp_before) return;
     const int lost = hp_before - GameState.hp;
     static const char* const kDirs[4] = {"up", "down", "left", "right"};

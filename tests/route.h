@@ -597,7 +597,12 @@ class Player {
     const int hp_before = GameState.hp;
     FrameHolding(held);
     low = std::min(low, GameState.hp);
-    if (GameState.hp >= hp_before) return;
+    if (GameState.hp >= hp_before) {
+      if (GameState.target_bar_timer == 239 && std::getenv("HOSHI_TRACE"))
+        std::printf("frame %d: a bump without harm to her, held %d, she faced %d at (%.0f, %.0f); enemy gauge %d\n",
+                    frames, held, GameState.dir, GameState.x, GameState.y, GameState.target_hp);
+      return;
+    }
     const int lost = hp_before - GameState.hp;
     static const char* const kDirs[4] = {"up", "down", "left", "right"};
     auto dir_name = [](int d) { return d >= 0 && d < 4 ? kDirs[d] : "?"; };

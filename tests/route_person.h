@@ -388,7 +388,10 @@ class PersonFighter : public Fighter {
           auto last = gauge_.find(hit->slot);
           const int was = last != gauge_.end() ? last->second : now.gauge_max;
           int& g = guard_[LookOf(*hit)];
-          if (now.gauge < was) g = -1000;  // blows hurt it in this look
+          if (now.gauge < was) {
+            g = -1000;  // blows hurt it in this look
+            struck_at_ = now.index;
+          }
           else if (g > -1000) ++g;
         }
       }
@@ -487,16 +490,32 @@ class PersonFighter : public Fighter {
   enum Outcome { STRIKE, CLASH, HURT };
 
   // A person's rule of thumb for a touch: walking into it from the side or
-  // from behind strikes it, walking into its face is a clash, anything else
-  // (standing, or it coming at her from where she is not walking) hurts.
-  static Outcome Judge(int held, bool moved_x, bool moved_y, const Box& me, const Box& foe, Dir facing) {
+  // from behind strikes it; walking into its face is a clash, and so is a
+  // blow that throws it back the way it came (her diagonal walk partly into
+  // its face); anything else (standing, or it coming at her from where she
+  // is not walking) hurts.
+  static Outcome Judge(int held, bool moved_x, bool moved_y, const Box& me, const Box& foe, Dir facing,
+                       double vx = 0, double vy = 0) {
     if (!moved_x && !moved_y) return HURT;
+    // Stepping into the side of something walking fast past her: only
+    // behind its front, by a margin for how far off her guess of its walk
+    // may be.
+    if (std::fabs(vx) + std::fabs(vy) >= 1.0) {
+      const double margin = 2 + 4 * (std::fabs(vx) + std::fabs(vy));
+      if (vx > 0.3 && me.r > foe.r - margin) return HURT;
+      if (vx < -0.3 && me.l < foe.l + margin) return HURT;
+      if (vy > 0.3 && me.b > foe.b - margin) return HURT;
+      if (vy < -0.3 && me.t < foe.t + margin) return HURT;
+    }
     const Dir p = Facing(held);
     bool ahead_v = false, ahead_h = false;
     if (moved_y) ahead_v = !Overlaps(Shift(me, 0, Has(held, UP) ? 5 : -5), foe);
     if (moved_x) ahead_h = !Overlaps(Shift(me, Has(held, LEFT) ? 5 : -5, 0), foe);
-    if (facing != NONE && facing == Opposite(p) && (ahead_v || ahead_h)) return CLASH;
-    return (ahead_v || ahead_h) ? STRIKE : HURT;
+    if (!ahead_v && !ahead_h) return HURT;
+    if (facing != NONE && facing == Opposite(p)) return CLASH;
+    const Dir thrown = ahead_h ? (Has(held, LEFT) ? LEFT : RIGHT) : p;
+    if (facing != NONE && thrown == Opposite(facing)) return CLASH;
+    return STRIKE;
   }
 
   // Distances from the goal places over the places she can stand on, on a
@@ -569,11 +588,11 @@ class PersonFighter : public Fighter {
     const Box b = f.At(kReaction + lead);
     const bool chaser = Chaser(f.slot);
     // How far off its centre line her centre may be, across the way she walks in.
-    const double min_off = chaser ? 6.5 : 0;
+    const double min_off = chaser && !impatient_ ? 6.5 : 0;
     const double max_x = chaser ? (b.r - b.l) / 2 + 5 : std::max(4.5, (b.r - b.l) / 2 - 3);
     const double max_y = chaser ? (b.b - b.t) / 2 + 5 : std::max(4.5, (b.b - b.t) / 2 - 3);
     auto allowed = [&](Dir walk) {
-      if (f.facing == NONE) return true;
+      if (f.facing == NONE || impatient_) return true;
       if (chaser) return walk != f.facing && walk != Opposite(f.facing);
       return walk != Opposite(f.facing);
     };
@@ -651,9 +670,21 @@ class PersonFighter : public Fighter {
       if (cost < choice_cost) choice_cost = cost, choice = held;
     }
     if (trace_)
-      std::printf(" | frame %ld at (%.1f, %.1f) hp %d aim %d %s%s -> %d\n", count_, x, y, seen->hp, aim_,
-                  mode_, why_.c_str(), choice);
+      std::printf(" | frame %ld at (%.1f, %.1f) hp %d aim %d %s%s value %.0f -> %d%s\n", count_, x, y, seen->hp,
+                  aim_, mode_, why_.c_str(), plan_.Value(x, y), choice, FoesText(foes).c_str());
     return choice;
+  }
+
+  std::string FoesText(const std::vector<Foe>& foes) const {
+    std::string out;
+    char buf[120];
+    for (const Foe& f : foes) {
+      const Box b = f.At(kReaction);
+      std::snprintf(buf, sizeof buf, " [%d at (%.0f, %.0f) v (%.1f, %.1f) facing %d%s]", f.slot, b.l, b.t, f.vx, f.vy,
+                    f.facing, Chaser(f.slot) ? " chaser" : "");
+      out += buf;
+    }
+    return out;
   }
 
   void Plan(const Ground& g, const Picture& seen, const std::vector<Foe>& foes, int target, bool boss_fight,
@@ -714,7 +745,17 @@ class PersonFighter : public Fighter {
         plan_ = AwayField(g, f, 32, 96);
       }
       if (plan_.Reaches(x, y)) {
+        if (f.slot != aimed_) aimed_ = f.slot, aimed_at_ = seen.index;
         aim_ = f.slot;
+        // Long at one foe without landing a blow: a person takes a clash
+        // rather than circle on.
+        const bool was = impatient_;
+        impatient_ = !f.guarded && seen.index - std::max(aimed_at_, struck_at_) > 300;
+        if (impatient_ && !was) {
+          plan_ = StrikeField(g, f, x, y);
+          if (!plan_.Reaches(x, y)) plan_ = AwayField(g, f, 32, 96);
+        }
+        if (impatient_) why_ += " impatient";
         return;
       }
     }
@@ -724,8 +765,11 @@ class PersonFighter : public Fighter {
 
   double Cost(const Ground& g, int held, double x0, double y0, const std::vector<Foe>& foes,
               const std::vector<Shot>& shots) const {
-    constexpr int kAfter = 8;  // frames after the hold in which she may not have reacted yet
-    constexpr int kAll = kHold + kAfter;
+    // Frames after the hold in which she may not have reacted yet (8), and
+    // further on, in which something walking at her would still meet her
+    // if she stood where the hold leaves her.
+    constexpr int kAfter = 8, kLane = 24;
+    constexpr int kAll = kHold + kLane;
     double xs[kAll + 1], ys[kAll + 1];
     bool mx[kAll + 1], my[kAll + 1];
     bool into_event = false;
@@ -757,14 +801,14 @@ class PersonFighter : public Fighter {
         if (!Overlaps(Grow(me, 1), body)) continue;
         const bool later = k > kHold;
         if (later && f.Speed() < 0.1) break;  // a standing foe does not walk into her
-        const Outcome o = Judge(later ? 0 : held, mx[k], my[k], me, body, f.facing);
-        const double w = later ? 0.35 : 1.0;
+        const Outcome o = Judge(later ? 0 : held, mx[k], my[k], me, body, f.facing, f.vx, f.vy);
+        const double w = !later ? 1.0 : k <= kHold + kAfter ? 0.5 : 0.25;
         if (o == STRIKE) {
           if (f.slot == aim_ && !f.guarded) cost -= 40;
           else if (!f.guarded) cost -= 8;
           else cost += 4;
         } else if (o == CLASH) {
-          cost += w * (f.slot == aim_ && !f.guarded ? 22 : 30);
+          cost += f.slot == aim_ && impatient_ ? -10 : w * (f.slot == aim_ && !f.guarded ? 22 : 30);
         } else {
           cost += w * 40;
         }
@@ -773,7 +817,7 @@ class PersonFighter : public Fighter {
     }
     for (const Shot& s : shots) {
       if (s.harm <= 0) continue;
-      for (int k = 1; k <= kAll; ++k) {
+      for (int k = 1; k <= kHold + kAfter; ++k) {
         const double t = kReaction + k;
         const double margin = 1 + 0.06 * t + (s.fresh ? std::min(12.0, 0.5 * t) : 0);
         if (!Overlaps(Grow(HerBox(xs[k], ys[k]), margin), s.At(t))) continue;
@@ -829,6 +873,10 @@ class PersonFighter : public Fighter {
   Field plan_;
   long plan_at_ = -1000;
   int aim_ = -1;
+  int aimed_ = -1;          // the foe aimed at since aimed_at_
+  long aimed_at_ = 0;
+  long struck_at_ = 0;      // the last picture in which a blow of hers told on an enemy gauge
+  bool impatient_ = false;
   bool stand_ = false;
   const char* mode_ = "";
   std::string why_;

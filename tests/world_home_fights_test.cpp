@@ -17,8 +17,12 @@
 // table, so they follow the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "field/map.h"
 #include "field/player_state.h"
 #include "harness.h"
+#include "media/core.h"
 #include "route.h"
 #include "route_person.h"
 #include "shell/frame_loop.h"
@@ -43,9 +48,20 @@ struct Arrival {
   int accessory;  // 0 ピンキーリング, 1 イヤリング, 2 ネックレス
 };
 
+// The rounds each fight is played: the random numbers (the enemies' turns,
+// shots and returns) start from seed 1, 2, ... HOSHI_FIGHT_ROUNDS sets how
+// many, for gathering figures.
+std::vector<int> Rounds() {
+  int n = 2;
+  if (const char* env = std::getenv("HOSHI_FIGHT_ROUNDS")) n = std::max(1, std::atoi(env));
+  std::vector<int> seeds;
+  for (int i = 1; i <= n; ++i) seeds.push_back(i);
+  return seeds;
+}
+
 // A new game put where warp `slot` of map `from` lands, with `a`'s progress,
-// level and equipment and full HP.
-void ArriveBy(int from, int slot, const Arrival& a) {
+// level and equipment and full HP; the random numbers start from `seed`.
+void ArriveBy(int from, int slot, const Arrival& a, int seed) {
   ASSERT_TRUE(BootGame(RepoData()));
   StartOnMap(from, 0, 0);
   const EventRecord warp = EventTable[slot];
@@ -70,6 +86,7 @@ void ArriveBy(int from, int slot, const Arrival& a) {
   // The map as it stands at this progress.
   LoadMap(GameState.map_id);
   LoadEnemies(GameState.map_id);
+  media::SeedRandom(static_cast<uint32_t>(seed));
 }
 
 struct Figures {
@@ -77,9 +94,9 @@ struct Figures {
   bool won = false;
 };
 
-void Print(const char* fight, const route::Player& p, const Figures& f) {
-  std::printf("fight %-8s %-7s: hp %3d/%3d (lowest %3d), %5d frames, %d deaths, %s; %s\n", fight,
-              p.fighter->Name(), f.hp, f.max_hp, f.low, f.frames, f.deaths, f.won ? "won" : "not won",
+void Print(const char* fight, int seed, const route::Player& p, const Figures& f) {
+  std::printf("fight %-8s %-7s round %d: hp %3d/%3d (lowest %3d), %5d frames, %d deaths, %s; %s\n", fight,
+              p.fighter->Name(), seed, f.hp, f.max_hp, f.low, f.frames, f.deaths, f.won ? "won" : "not won",
               p.hurt.Text().c_str());
 }
 
@@ -99,6 +116,7 @@ Figures Play(route::Player& p, const std::function<bool()>& play) {
 }
 
 enum class Who { PERFECT, PERSON };
+void PrintTo(Who w, std::ostream* os) { *os << (w == Who::PERSON ? "person" : "perfect"); }
 
 struct Fighters {
   route::PersonFighter person;
@@ -130,30 +148,40 @@ const MapFight kMapFights[] = {
     {"map15", 14, 1, {5, 5, 1, 1, 0}},
 };
 
-class WorldHomeMapFights : public ::testing::TestWithParam<MapFight> {};
+void PrintTo(const MapFight& c, std::ostream* os) { *os << c.name; }
+
+class WorldHomeMapFights : public ::testing::TestWithParam<std::tuple<MapFight, int>> {};
 
 TEST_P(WorldHomeMapFights, ThePersonClearsTheMapWithoutDying) {
-  const MapFight& c = GetParam();
-  ArriveBy(c.from, c.slot, c.arrival);
+  const MapFight& c = std::get<0>(GetParam());
+  const int seed = std::get<1>(GetParam());
+  ArriveBy(c.from, c.slot, c.arrival, seed);
   if (HasFatalFailure()) return;
   Fighters who(Who::PERSON);
   route::Player& p = who.p;
   const Figures f = Play(p, [&] { return p.ClearMap(20000); });
-  Print(c.name, p, f);
+  Print(c.name, seed, p, f);
   EXPECT_EQ(f.deaths, 0) << p.log;
   EXPECT_TRUE(f.won) << p.log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, WorldHomeMapFights, ::testing::ValuesIn(kMapFights),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Home, WorldHomeMapFights,
+                         ::testing::Combine(::testing::ValuesIn(kMapFights), ::testing::ValuesIn(Rounds())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_round" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // The caves in the order a player goes through them, from the cave mouth of
 // map 15 at level 6 with the グローブ and the 重ね着 (140/132), picking up
 // the オーバーオール (109), the イヤリング (114) and the 鉄の棒 (124) on the
 // way, drinking from each spring once its cave is clear (HP does not come
 // back by standing in a cave). Each cave prints its own line.
-TEST(WorldHomeCaveFights, ThePersonClearsEveryCaveWithoutDying) {
-  ArriveBy(15, 3, {5, 6, 1, 1, 0});
+class WorldHomeCaveFights : public ::testing::TestWithParam<int> {};
+
+TEST_P(WorldHomeCaveFights, ThePersonClearsEveryCaveWithoutDying) {
+  const int seed = GetParam();
+  ArriveBy(15, 3, {5, 6, 1, 1, 0}, seed);
   if (HasFatalFailure()) return;
   Fighters who(Who::PERSON);
   route::Player& p = who.p;
@@ -174,7 +202,7 @@ TEST(WorldHomeCaveFights, ThePersonClearsEveryCaveWithoutDying) {
   for (const Cave& c : caves) {
     ASSERT_EQ(GameState.map_id, c.map) << p.log;
     const Figures f = Play(p, [&] { return p.ClearMap(20000); });
-    Print(c.name, p, f);
+    Print(c.name, seed, p, f);
     EXPECT_EQ(f.deaths, 0) << c.name << ": " << p.log;
     if (f.deaths || !f.won) {
       ADD_FAILURE() << c.name << " not cleared: " << p.log;
@@ -183,6 +211,9 @@ TEST(WorldHomeCaveFights, ThePersonClearsEveryCaveWithoutDying) {
     ASSERT_TRUE(c.after()) << c.name << ": " << p.log;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Home, WorldHomeCaveFights, ::testing::ValuesIn(Rounds()),
+                         [](const auto& info) { return "round" + std::to_string(info.param); });
 
 // ---- bosses --------------------------------------------------------------------------
 
@@ -205,18 +236,17 @@ const BossFight kBossFights[] = {
     {"boss3", 15, 1, 5, 13, {100, 10, 2, 2, 2}},
 };
 
-struct BossCase {
-  BossFight fight;
-  Who who;
-};
+void PrintTo(const BossFight& c, std::ostream* os) { *os << c.name; }
 
-class WorldHomeBossFights : public ::testing::TestWithParam<BossCase> {};
+class WorldHomeBossFights : public ::testing::TestWithParam<std::tuple<BossFight, Who, int>> {};
 
 TEST_P(WorldHomeBossFights, FairToBothFighters) {
-  const BossFight& c = GetParam().fight;
-  ArriveBy(c.from, c.slot, c.arrival);
+  const BossFight& c = std::get<0>(GetParam());
+  const Who fighter = std::get<1>(GetParam());
+  const int seed = std::get<2>(GetParam());
+  ArriveBy(c.from, c.slot, c.arrival, seed);
   if (HasFatalFailure()) return;
-  Fighters who(GetParam().who);
+  Fighters who(fighter);
   route::Player& p = who.p;
   ASSERT_TRUE(p.Touch(c.strip)) << p.log;
   ASSERT_EQ(GameState.event_lock, 1) << "the fight did not start";
@@ -224,24 +254,24 @@ TEST_P(WorldHomeBossFights, FairToBothFighters) {
   const Figures f = Play(p, [&] {
     return p.Fight(boss, [&] { return GameState.story_flags[c.flag] == 1; }, 30000);
   });
-  Print(c.name, p, f);
+  Print(c.name, seed, p, f);
+  if (!f.won) std::printf("  the boss has %d of %d HP left\n", EnemyTable[boss].hp, EnemyTable[boss].max_hp);
   EXPECT_TRUE(f.won) << p.log;
-  if (GetParam().who == Who::PERSON) {
+  if (fighter == Who::PERSON) {
     EXPECT_EQ(f.deaths, 0) << p.log;
   } else {
     EXPECT_GE(f.hp * 2, f.max_hp) << "the perfect fighter ends with " << f.hp << " of " << f.max_hp << " HP";
   }
 }
 
-std::vector<BossCase> BossCases() {
-  std::vector<BossCase> out;
-  for (const BossFight& f : kBossFights)
-    for (Who w : {Who::PERFECT, Who::PERSON}) out.push_back(BossCase{f, w});
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Home, WorldHomeBossFights, ::testing::ValuesIn(BossCases()), [](const auto& info) {
-  return std::string(info.param.fight.name) + (info.param.who == Who::PERSON ? "_person" : "_perfect");
-});
+INSTANTIATE_TEST_SUITE_P(Home, WorldHomeBossFights,
+                         ::testing::Combine(::testing::ValuesIn(kBossFights),
+                                            ::testing::Values(Who::PERFECT, Who::PERSON),
+                                            ::testing::ValuesIn(Rounds())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Who::PERSON ? "_person" : "_perfect") + "_round" +
+                                  std::to_string(std::get<2>(info.param));
+                         });
 
 }  // namespace

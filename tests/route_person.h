@@ -63,6 +63,7 @@ class PersonFighter : public Fighter {
       gauge_.clear();
       chase_.clear();
       walked_.clear();
+      hurt_by_.clear();
       stops_.clear();
       plan_at_ = -1000;
     }
@@ -240,7 +241,11 @@ class PersonFighter : public Fighter {
     double vx, vy;  // pixels a frame, from the pictures before
     Dir facing;     // from its walking picture, else from its walk; NONE if unknown
     bool red, firing, guarded, wary;
-    Box At(double frames_on) const { return Shift(body, vx * frames_on, vy * frames_on); }
+    double free = 1e9;  // frames it can walk on before a wall stops it
+    Box At(double frames_on) const {
+      const double t = std::min(frames_on, free);
+      return Shift(body, vx * t, vy * t);
+    }
     double Speed() const { return std::fabs(vx) + std::fabs(vy); }
   };
   struct Shot {
@@ -293,15 +298,20 @@ class PersonFighter : public Fighter {
         if (f.facing != NONE) {
           const double dx = f.facing == LEFT ? -6 : f.facing == RIGHT ? 6 : 0;
           const double dy = f.facing == UP ? -6 : f.facing == DOWN ? 6 : 0;
-          const Box ahead = Shift(f.body, dx, dy);
-          bool wall = false;
-          for (double px : {ahead.l, (ahead.l + ahead.r) / 2, ahead.r - 0.01})
-            for (double py : {ahead.t, (ahead.t + ahead.b) / 2, ahead.b - 0.01})
-              if (g.grid.Wall(static_cast<int>(std::floor(px / 8)), static_cast<int>(std::floor(py / 8)))) wall = true;
-          if (wall) f.facing = Opposite(f.facing);
+          if (WallIn(g.grid, Shift(f.body, dx, dy))) f.facing = Opposite(f.facing);
         }
       }
       // The warning blink comes and goes: any blink in the last frames counts.
+      // Walls stop its walk, unless it has been seen to walk through them.
+      if (f.Speed() > 0.05 && !ghosts_.count(e.slot)) {
+        for (int t = 1; t <= 60; ++t) {
+          const Box b = Shift(f.body, f.vx * t, f.vy * t);
+          if (WallIn(g.grid, b)) {
+            f.free = t - 1;
+            break;
+          }
+        }
+      }
       f.red = false;
       for (int i = 0; i < 10; ++i) {
         const SeenEnemy* a = Find(Ago(kReaction + i), e.slot);
@@ -313,7 +323,7 @@ class PersonFighter : public Fighter {
       f.wary = st != stops_.end() && st->second.fires >= 1 && st->second.fires * 2 >= st->second.stops &&
                st->second.stopped_at >= 0 && v.index - st->second.stopped_at < 45 && !st->second.fired_since;
       auto g = guard_.find(LookOf(e));
-      f.guarded = g != guard_.end() && g->second > 0;
+      f.guarded = g != guard_.end() && g->second >= 2;
       out.push_back(f);
     }
     return out;
@@ -339,6 +349,13 @@ class PersonFighter : public Fighter {
       out.push_back(sh);
     }
     return out;
+  }
+
+  static bool WallIn(const Grid& grid, const Box& b) {
+    for (double px : {b.l, (b.l + b.r) / 2, b.r - 0.01})
+      for (double py : {b.t, (b.t + b.b) / 2, b.b - 0.01})
+        if (grid.Wall(static_cast<int>(std::floor(px / 8)), static_cast<int>(std::floor(py / 8)))) return true;
+    return false;
   }
 
   static const SeenEnemy* Find(const Picture* p, int slot) {
@@ -384,10 +401,13 @@ class PersonFighter : public Fighter {
       if (hit && lost <= 0 && best < 40) {
         const double dx = hit->x + hit->w / 2.0 - Cx(me_before), dy = hit->y + hit->h / 2.0 - Cy(me_before);
         const Dir toward = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? RIGHT : LEFT) : (dy > 0 ? DOWN : UP);
-        if (Has(now.held, toward)) {
+        // Its look in the picture of the bump: the state it was in when the
+        // blow landed.
+        const SeenEnemy* as_hit = Find(&now, hit->slot);
+        if (Has(now.held, toward) && as_hit) {
           auto last = gauge_.find(hit->slot);
           const int was = last != gauge_.end() ? last->second : now.gauge_max;
-          int& g = guard_[LookOf(*hit)];
+          int& g = guard_[LookOf(*as_hit)];
           if (now.gauge < was) {
             g = -1000;  // blows hurt it in this look
             struck_at_ = now.index;
@@ -405,7 +425,10 @@ class PersonFighter : public Fighter {
         for (const SeenShot& t : now.shots)
           if (t.slot == s.slot && t.image == s.image && !Overlaps(me, Box{t.x, t.y, t.x + t.w, t.y + t.h}))
             blamed = false;
-        if (blamed) harmful_.insert(s.image);
+        if (blamed) {
+          harmful_.insert(s.image);
+          hurt_by_[s.image] = lost;
+        }
       }
     } else {
       for (const SeenShot& s : now.shots) {
@@ -478,6 +501,13 @@ class PersonFighter : public Fighter {
     } else {
       stood_ = 0;
     }
+  }
+
+  // Whether the shots seen to hurt her took more than a trifle.
+  bool ShotsHurt(int max_hp) const {
+    for (const auto& h : hurt_by_)
+      if (h.second * 40 > max_hp) return true;
+    return false;
   }
 
   bool Chaser(int slot) const {
@@ -600,10 +630,11 @@ class PersonFighter : public Fighter {
     return Spread(g, [&](double px, double py) {
       const double ox = std::fabs(px + 7.5 - Cx(b)), oy = std::fabs(py + 7.5 - Cy(b));
       const bool in_x = ox >= min_off && ox <= max_x, in_y = oy >= min_off && oy <= max_y;
-      if (above && in_x && py >= b.t - 22 && py <= b.t - 14) return true;
-      if (below && in_x && py >= b.b - 1 && py <= b.b + 7) return true;
-      if (left && in_y && px >= b.l - 22 && px <= b.l - 14) return true;
-      if (right && in_y && px >= b.r - 1 && px <= b.r + 7) return true;
+      // Near it on a side she can walk in from, with nothing in between.
+      if (above && in_x && py >= b.t - 22 && py <= b.t - 14 && !g.Blocked(px, b.t - 12)) return true;
+      if (below && in_x && py >= b.b - 1 && py <= b.b + 7 && !g.Blocked(px, b.b - 3)) return true;
+      if (left && in_y && px >= b.l - 22 && px <= b.l - 14 && !g.Blocked(b.l - 12, py)) return true;
+      if (right && in_y && px >= b.r - 1 && px <= b.r + 7 && !g.Blocked(b.r - 3, py)) return true;
       return false;
     });
   }
@@ -733,9 +764,12 @@ class PersonFighter : public Fighter {
       const Foe& f = *o.second;
       if (f.guarded || f.red || f.firing || f.wary) {
         mode_ = "keep away";
+        // Shots that cost little are worth standing nearer, to be in at it
+        // sooner when it stops firing.
+        const double far = ShotsHurt(seen.max_hp) ? 56 : 32;
+        plan_ = AwayField(g, f, far, far + 40);
         why_ = std::string(f.guarded ? " guarded" : "") + (f.red ? " red" : "") + (f.firing ? " firing" : "") +
                (f.wary ? " wary" : "");
-        plan_ = AwayField(g, f, 56, 96);
       } else {
         mode_ = "strike";
         plan_ = StrikeField(g, f, x, y);
@@ -745,12 +779,13 @@ class PersonFighter : public Fighter {
         plan_ = AwayField(g, f, 32, 96);
       }
       if (plan_.Reaches(x, y)) {
-        if (f.slot != aimed_) aimed_ = f.slot, aimed_at_ = seen.index;
+        if (f.slot != aimed_ || struck_at_ > trying_since_) aimed_ = f.slot, trying_ = 0, trying_since_ = seen.index;
         aim_ = f.slot;
-        // Long at one foe without landing a blow: a person takes a clash
-        // rather than circle on.
+        // Long at an ordinary foe without landing a blow: a person takes a
+        // clash rather than circle on (never in a boss fight).
+        if (mode_ == std::string("strike")) trying_ += kHold;
         const bool was = impatient_;
-        impatient_ = !f.guarded && seen.index - std::max(aimed_at_, struck_at_) > 300;
+        impatient_ = !boss_fight && !f.guarded && trying_ > 300;
         if (impatient_ && !was) {
           plan_ = StrikeField(g, f, x, y);
           if (!plan_.Reaches(x, y)) plan_ = AwayField(g, f, 32, 96);
@@ -836,7 +871,10 @@ class PersonFighter : public Fighter {
     const int r0 = std::max(0, static_cast<int>(v.cam_y / 8)), r1 = std::min(grid.h - 1, static_cast<int>((v.cam_y + 175) / 8));
     for (int cy = r0; cy <= r1; ++cy)
       for (int cx = c0; cx <= c1; ++cx) explored_[static_cast<size_t>(cy) * grid.w + cx] = 1;
-    for (const Foe& f : foes) last_seen_[f.slot] = {Cx(f.body), Cy(f.body)};
+    for (const Foe& f : foes) {
+      last_seen_[f.slot] = {Cx(f.body), Cy(f.body)};
+      if (WallIn(grid, Grow(f.body, -2))) ghosts_.insert(f.slot);  // seen inside a wall
+    }
   }
 
   // Toward where the enemy was last seen, else to the nearest part of the
@@ -873,8 +911,9 @@ class PersonFighter : public Fighter {
   Field plan_;
   long plan_at_ = -1000;
   int aim_ = -1;
-  int aimed_ = -1;          // the foe aimed at since aimed_at_
-  long aimed_at_ = 0;
+  int aimed_ = -1;          // the foe aimed at
+  int trying_ = 0;          // frames spent trying to strike it without a blow telling
+  long trying_since_ = 0;
   long struck_at_ = 0;      // the last picture in which a blow of hers told on an enemy gauge
   bool impatient_ = false;
   bool stand_ = false;
@@ -888,6 +927,7 @@ class PersonFighter : public Fighter {
   std::map<int, std::deque<long>> fired_;         // pictures in which new shots came out of it
   std::map<int, int> gauge_;                      // the gauge after the last bump, by enemy
   std::map<int, Dir> walked_;                     // the way it last walked, by enemy
+  std::set<int> ghosts_;                          // enemies seen inside walls
   struct Stops {
     bool walked = false;   // walking in the picture before
     long stopped_at = -1;  // the picture in which it stopped, while it stands
@@ -898,6 +938,7 @@ class PersonFighter : public Fighter {
   std::map<int, int> guard_;                      // by look: > 0 blows did nothing, < 0 they hurt it
   std::map<int, std::pair<double, int>> chase_;   // by enemy: how often it faced her, pictures seen
   std::set<int> harmful_;                         // shot pictures that took HP
+  std::map<int, int> hurt_by_;                    // and how much, the last time
   std::map<int, int> quiet_;                      // shot pictures lain on without losing HP
   std::map<int, int> regen_;                      // by region (map / 100): 1 HP comes back standing, 0 not
   int stood_ = 0, stood_hp_ = 0;

@@ -90,6 +90,7 @@ Dir Steer(double x, double y, Place next);
 #include "combat/enemies.h"
 #include "combat/shots.h"
 #include "field/map.h"
+#include "field/player_move.h"
 #include "field/player_state.h"
 #include "harness.h"
 #include "shell/frame_loop.h"
@@ -188,6 +189,7 @@ class PerfectFighter : public Fighter {
       const Dir d = WalkToward(e);
       if (d != NONE) return last_d_ = d;
     }
+    if (e.boss && e.behaviour == 5) return last_d_ = GuardAndSpray(e, dx, dy);
     // Never meet it head-on: out of its lane, get level with it and strike
     // from the side; in its lane, strike from behind or step aside.
     const bool vertical = e.dir == 0 || e.dir == 1;
@@ -241,6 +243,109 @@ class PerfectFighter : public Fighter {
   Dir last_d_ = NONE;
   double last_x_ = 0, last_y_ = 0;
 
+  // The guard-and-spray routine by its state: blows do nothing while it
+  // walks guarded, so keep out of its way; keep well away from the warning
+  // to the end of the spray, dodging; strike from across its walk while it
+  // rests.
+  static Dir GuardAndSpray(const EnemyRecord& e, double dx, double dy) {
+    const int state = e.param[0];
+    const bool walks_across = e.dir == 2 || e.dir == 3;
+    const Box body{e.x + e.hit_x, e.y + e.hit_y, e.x + e.hit_x + e.hit_w, e.y + e.hit_y + e.hit_h};
+    const double dist = std::fabs(dx) + std::fabs(dy);
+    if (state == 1 || state == 2) {
+      // Near enough to be in at it when the spray ends, dodging every shot.
+      Dir want = NONE;
+      if (dist < 56 || dist > 88) {
+        const bool nearer = dist > 88;
+        want = WalkToPlace([&](Place p) {
+          const double d = std::fabs(p.cx * 8 + 8 - (body.l + body.r) / 2) + std::fabs(p.cy * 8 + 8 - (body.t + body.b) / 2);
+          return nearer ? d <= 80 && d >= 56 : d >= 64;
+        });
+      }
+      return Dodge(want);
+    }
+    // Resting, it is struck from across its walk; walking guarded, she keeps
+    // out of its way, level with it, to be near when it stops.
+    const bool rest = state == 3;
+    const double reach = rest ? 0 : (walks_across ? e.hit_h : e.hit_w) / 2.0 + 20.0;
+    const Dir d = WalkToPlace([&](Place p) {
+      const Box me = PlayerBoxAt(p.cx, p.cy);
+      const double mx = (me.l + me.r) / 2, my = (me.t + me.b) / 2;
+      if (walks_across) {
+        if (std::fabs(mx - (body.l + body.r) / 2) > 6) return false;
+        return rest ? Overlaps(Box{me.l, me.t - 2, me.r, me.b + 2}, body)
+                    : std::fabs(my - (body.t + body.b) / 2) >= reach && std::fabs(my - (body.t + body.b) / 2) <= reach + 16;
+      }
+      if (std::fabs(my - (body.t + body.b) / 2) > 6) return false;
+      return rest ? Overlaps(Box{me.l - 2, me.t, me.r + 2, me.b}, body)
+                  : std::fabs(mx - (body.l + body.r) / 2) >= reach && std::fabs(mx - (body.l + body.r) / 2) <= reach + 16;
+    });
+    if (rest) {
+      if (d != NONE) return d;
+      return walks_across ? (dy > 0 ? DOWN : UP) : (dx > 0 ? RIGHT : LEFT);
+    }
+    return Dodge(d);
+  }
+
+  // The first step on the shortest way to a place where `goal` holds.
+  static Dir WalkToPlace(const std::function<bool(Place)>& goal) {
+    const double x = GameState.x, y = GameState.y;
+    std::vector<Box> avoid;
+    for (int s = 0; s < EVENT_SLOTS; ++s)
+      if (EventTable[s].active) avoid.push_back(BoxOf(EventTable[s]));
+    const Grid grid = LiveGrid();
+    // From whichever cell corner around her gives the shortest way in all
+    // (she may stand between corners).
+    Dir best_d = NONE;
+    double best = 1e18;
+    for (int cx : {static_cast<int>(std::floor(x / 8.0)), static_cast<int>(std::ceil(x / 8.0))})
+      for (int cy : {static_cast<int>(std::floor(y / 8.0)), static_cast<int>(std::ceil(y / 8.0))}) {
+        if (!Standable(grid, {cx, cy}, avoid)) continue;
+        const auto path = FindPath(grid, {cx, cy}, goal, avoid);
+        if (path.empty()) continue;
+        const double len = std::fabs(cx * 8.0 - x) + std::fabs(cy * 8.0 - y) + 8.0 * (path.size() - 1);
+        if (len >= best) continue;
+        best = len;
+        best_d = Steer(x, y, Place{cx, cy});
+        if (best_d == NONE && path.size() > 1) best_d = Steer(x, y, path[1]);
+      }
+    return best_d;
+  }
+
+
+  static Dir Opposite(Dir d) { return d == UP ? DOWN : d == DOWN ? UP : d == LEFT ? RIGHT : d == RIGHT ? LEFT : NONE; }
+
+  // Of standing and the four directions, the one whose next frames meet the
+  // fewest shots, `want` first among equals.
+  static Dir Dodge(Dir want) {
+    Dir best = want;
+    int best_hits = 1 << 30;
+    for (Dir d : {want, NONE, UP, DOWN, LEFT, RIGHT}) {
+      double x = GameState.x, y = GameState.y;
+      int hits = 0;
+      for (int k = 1; k <= 12; ++k) {
+        const double nx = x + (d == LEFT ? -2 : d == RIGHT ? 2 : 0), ny = y + (d == UP ? -2 : d == DOWN ? 2 : 0);
+        if (d != NONE && CheckPlayerCollision(0, nx, ny) == 0) x = nx, y = ny;
+        for (int i = 0; i < SHOT_SLOTS; ++i) {
+          const ShotRecord& s = ShotTable[i];
+          if (!s.active || s.damage <= GameState.defence) continue;
+          const double l = s.x + s.hit_x + std::cos(s.angle) * s.speed * k;
+          const double t = s.y + s.hit_y + std::sin(s.angle) * s.speed * k;
+          if (l < x + 13 && l + s.hit_w > x + 2 && t < y + 13 && t + s.hit_h > y + 2) ++hits;
+        }
+      }
+      if (hits < best_hits) best_hits = hits, best = d;
+    }
+    return best;
+  }
+
+  // Whether a step in `d` would move her.
+  static bool Moves(Dir d) {
+    double x = GameState.x + (d == LEFT ? -2 : d == RIGHT ? 2 : 0);
+    double y = GameState.y + (d == UP ? -2 : d == DOWN ? 2 : 0);
+    return CheckPlayerCollision(0, x, y) == 0;
+  }
+
   static int Nearest() {
     int best = -1;
     double best_d = 1e18;
@@ -268,6 +373,13 @@ class PerfectFighter : public Fighter {
     return Steer(x, y, path[1]);
   }
 };
+
+// HOSHI_TRACE=1 prints every blow in a fight and what dealt it; 2 also
+// where she and the enemy fought stand every 10 frames.
+inline int TraceLevel() {
+  static const int level = std::getenv("HOSHI_TRACE") ? std::atoi(std::getenv("HOSHI_TRACE")) : 0;
+  return level;
+}
 
 // What hurt her in a fight, gathered by the Player from the game's own
 // records (for the figures a scenario prints; no fighter reads it).
@@ -456,6 +568,10 @@ class Player {
         continue;
       }
       Watched(fighter->Choose(slot, GameState.event_lock != 0));
+      if (TraceLevel() >= 2 && slot >= 0 && i % 10 == 0)
+        std::printf("frame %d: she at (%.0f, %.0f) hp %d; enemy %d at (%.0f, %.0f) facing %d, hp %d, p0 %d\n", frames,
+                    GameState.x, GameState.y, GameState.hp, slot, EnemyTable[slot].x, EnemyTable[slot].y,
+                    EnemyTable[slot].dir, EnemyTable[slot].hp, EnemyTable[slot].param[0]);
     }
     return Fail("the fight did not end");
   }
@@ -598,7 +714,7 @@ class Player {
     FrameHolding(held);
     low = std::min(low, GameState.hp);
     if (GameState.hp >= hp_before) {
-      if (GameState.target_bar_timer == 239 && std::getenv("HOSHI_TRACE"))
+      if (GameState.target_bar_timer == 239 && TraceLevel() >= 1)
         std::printf("frame %d: a bump without harm to her, held %d, she faced %d at (%.0f, %.0f); enemy gauge %d\n",
                     frames, held, GameState.dir, GameState.x, GameState.y, GameState.target_hp);
       return;
@@ -623,7 +739,7 @@ class Player {
                         : ((GameState.dir ^ e.dir) == 1 && (GameState.dir >> 1) == (e.dir >> 1)) ? "head-on"
                         : "walked into its side wrongly";
         what = "body of enemy picture " + std::to_string(e.image) + " (" + how + ")";
-        if (std::getenv("HOSHI_TRACE"))
+        if (TraceLevel() >= 1)
           std::printf("frame %d: hp %d -> %d, %s, enemy facing %s, she faced %s, enemy at (%.0f, %.0f), she at (%.0f, %.0f)\n",
                       frames, hp_before, GameState.hp, what.c_str(), dir_name(e.dir), dir_name(GameState.dir),
                       e.x, e.y, GameState.x, GameState.y);
@@ -644,7 +760,7 @@ class Player {
         }
       }
       what = image >= 0 ? "shot picture " + std::to_string(image) : "something unseen";
-      if (std::getenv("HOSHI_TRACE"))
+      if (TraceLevel() >= 1)
         std::printf("frame %d: hp %d -> %d, %s from (%.0f, %.0f), she at (%.0f, %.0f)\n", frames, hp_before,
                     GameState.hp, what.c_str(), sx, sy, GameState.x, GameState.y);
     }

@@ -120,8 +120,8 @@ class PersonFighter : public Fighter {
     Picture p;
     p.index = count_;
     p.map = GameState.map_id;
-    p.x = GameState.x;
-    p.y = GameState.y;
+    p.x = Drawn(16 - FieldView.cam_x + GameState.x, FieldView.cam_x);
+    p.y = Drawn(16 - FieldView.cam_y + GameState.y, FieldView.cam_y);
     p.hp = GameState.hp;
     p.max_hp = GameState.max_hp;
     p.cam_x = FieldView.cam_x;
@@ -142,7 +142,7 @@ class PersonFighter : public Fighter {
       const int cell = e.fixed_frame < 999 ? e.fixed_frame : e.frame;
       if (e.image < 0 || e.image >= ENEMY_IMAGE_COUNT || cell < 0 || cell >= 12) continue;
       if (enemy_images[e.image][cell] <= 0) continue;
-      p.enemies.push_back(SeenEnemy{i, e.image, cell, e.x, e.y, e.width, e.height,
+      p.enemies.push_back(SeenEnemy{i, e.image, cell, Drawn(sx, p.cam_x), Drawn(sy, p.cam_y), e.width, e.height,
                                     e.tint_g != 255 || e.tint_b != 255, e.dying != 0});
     }
     for (int i = 0; i < SHOT_SLOTS; ++i) {
@@ -152,10 +152,14 @@ class PersonFighter : public Fighter {
       if (!(sx + s.width >= 16 && sy + s.height >= 16 && sx <= 304 && sy <= 192)) continue;
       if (s.image < 0 || s.image >= SHOT_IMAGE_COUNT || s.frame < 0 || s.frame >= 20) continue;
       if (shot_images[s.image][s.frame] <= 0) continue;
-      p.shots.push_back(SeenShot{i, s.image, s.x, s.y, s.width, s.height});
+      p.shots.push_back(SeenShot{i, s.image, Drawn(sx, p.cam_x), Drawn(sy, p.cam_y), s.width, s.height});
     }
     return p;
   }
+
+  // A map coordinate as drawn: the screen coordinate truncated to a whole
+  // pixel, back on the map.
+  static double Drawn(double screen, double cam) { return std::trunc(screen) - 16 + cam; }
 
   // The picture `n` frames ago (0: the one just presented); null when there is none.
   const Picture* Ago(int n) const {
@@ -237,7 +241,7 @@ class PersonFighter : public Fighter {
 
   struct Foe {
     int slot, image, cell;
-    Box body;       // its drawn picture, a little inset, as last seen
+    Box body;       // its drawn picture, as last seen
     double vx, vy;  // pixels a frame, from the pictures before
     Dir facing;     // from its walking picture, else from its walk; NONE if unknown
     bool red, firing, guarded, wary;
@@ -268,8 +272,7 @@ class PersonFighter : public Fighter {
       f.slot = e.slot;
       f.image = e.image;
       f.cell = e.cell;
-      const double in_x = e.w / 8.0, in_y = e.h / 8.0;
-      f.body = Box{e.x + in_x, e.y + in_y, e.x + e.w - in_x, e.y + e.h - in_y};
+      f.body = Box{e.x, e.y, e.x + e.w, e.y + e.h};
       // Its walk over the four frames before, leaving out the jumps of a
       // knock-back or a return.
       double sx = 0, sy = 0;
@@ -331,20 +334,31 @@ class PersonFighter : public Fighter {
 
   std::vector<Shot> Shots(const Picture& v) const {
     std::vector<Shot> out;
-    const Picture* before = Ago(kReaction + 1);
     for (const SeenShot& s : v.shots) {
       Shot sh;
       sh.box = Box{s.x, s.y, s.x + s.w, s.y + s.h};
       sh.vx = sh.vy = 0;
       sh.fresh = true;
-      if (before)
-        for (const SeenShot& b : before->shots)
-          if (b.slot == s.slot && b.image == s.image && std::fabs(b.x - s.x) < 16 && std::fabs(b.y - s.y) < 16) {
-            sh.vx = s.x - b.x;
-            sh.vy = s.y - b.y;
-            sh.fresh = false;
-            break;
-          }
+      // Its flight over up to four frames before (drawn at whole pixels, one
+      // frame tells its way only roughly).
+      const SeenShot* from = &s;
+      int frames = 0;
+      for (int i = 1; i <= 4; ++i) {
+        const Picture* before = Ago(kReaction + i);
+        const SeenShot* found = nullptr;
+        if (before)
+          for (const SeenShot& b : before->shots)
+            if (b.slot == s.slot && b.image == s.image && std::fabs(b.x - from->x) < 16 && std::fabs(b.y - from->y) < 16)
+              found = &b;
+        if (!found) break;
+        from = found;
+        frames = i;
+      }
+      if (frames > 0) {
+        sh.vx = (s.x - from->x) / frames;
+        sh.vy = (s.y - from->y) / frames;
+        sh.fresh = false;
+      }
       sh.harm = Harmless(s.image) ? 0 : 1.0;
       out.push_back(sh);
     }
@@ -472,12 +486,19 @@ class PersonFighter : public Fighter {
         ++st.stops;
       }
     }
-    // The way each enemy last walked.
+    // The way each enemy last walked: steadily one way over eight frames
+    // (a knock-back or a pixel's wobble is no walk).
     for (const SeenEnemy& e : now.enemies) {
-      const SeenEnemy* b = Find(&before, e.slot);
-      if (!b) continue;
-      const double dx = e.x - b->x, dy = e.y - b->y;
-      if (std::fabs(dx) + std::fabs(dy) < 0.1 || std::fabs(dx) > 3 || std::fabs(dy) > 3) continue;
+      const SeenEnemy* from = &e;
+      bool steady = true;
+      for (int i = 1; i <= 8 && steady; ++i) {
+        const SeenEnemy* b = Find(Ago(kReaction + i), e.slot);
+        if (!b || std::fabs(from->x - b->x) > 3 || std::fabs(from->y - b->y) > 3) steady = false;
+        else from = b;
+      }
+      if (!steady) continue;
+      const double dx = e.x - from->x, dy = e.y - from->y;
+      if (std::max(std::fabs(dx), std::fabs(dy)) < 3 || std::min(std::fabs(dx), std::fabs(dy)) > 1) continue;
       walked_[e.slot] = std::fabs(dx) > std::fabs(dy) ? (dx > 0 ? RIGHT : LEFT) : (dy > 0 ? DOWN : UP);
     }
     // Whether each enemy faces her (one that always does walks at her).
@@ -640,10 +661,28 @@ class PersonFighter : public Fighter {
   }
 
   // Places at a distance from the foe and out of its way.
-  Field AwayField(const Ground& g, const Foe& f, double r1, double r2) {
+  // Places at a distance from the foe and out of its way, in the open (a
+  // corner leaves no room to dodge). Where it is known which way it walks,
+  // across its walk: the side from which she will strike it.
+  Field AwayField(const Ground& g, const Foe& f, double r1, double r2, double x, double y) {
     const Box b = f.At(kReaction);
     const bool moving = f.Speed() > 0.2;
-    const bool horizontal = std::fabs(f.vx) > std::fabs(f.vy);
+    const bool horizontal = moving ? std::fabs(f.vx) > std::fabs(f.vy) : (f.facing == LEFT || f.facing == RIGHT);
+    auto open = [&](double px, double py) {
+      for (double ox : {-12.0, 0.0, 12.0})
+        for (double oy : {-12.0, 0.0, 12.0})
+          if (g.Wall(px + ox, py + oy)) return false;
+      return true;
+    };
+    Field across = Spread(g, [&](double px, double py) {
+      const double dx = px + 7.5 - Cx(b), dy = py + 7.5 - Cy(b);
+      const double d = std::hypot(dx, dy);
+      if (d < r1 || d > r2 || !open(px, py)) return false;
+      if (f.facing == NONE && !moving) return true;
+      const double along = horizontal ? std::fabs(dx) : std::fabs(dy);
+      return along <= (horizontal ? (b.r - b.l) : (b.b - b.t)) / 2;
+    });
+    if (across.Reaches(x, y)) return across;
     return Spread(g, [&](double px, double py) {
       const double dx = px + 7.5 - Cx(b), dy = py + 7.5 - Cy(b);
       const double d = std::hypot(dx, dy);
@@ -767,7 +806,7 @@ class PersonFighter : public Fighter {
         // Shots that cost little are worth standing nearer, to be in at it
         // sooner when it stops firing.
         const double far = ShotsHurt(seen.max_hp) ? 56 : 32;
-        plan_ = AwayField(g, f, far, far + 40);
+        plan_ = AwayField(g, f, far, far + 40, x, y);
         why_ = std::string(f.guarded ? " guarded" : "") + (f.red ? " red" : "") + (f.firing ? " firing" : "") +
                (f.wary ? " wary" : "");
       } else {
@@ -776,7 +815,7 @@ class PersonFighter : public Fighter {
       }
       if (!plan_.Reaches(x, y)) {
         mode_ = "wait";
-        plan_ = AwayField(g, f, 32, 96);
+        plan_ = AwayField(g, f, 32, 96, x, y);
       }
       if (plan_.Reaches(x, y)) {
         if (f.slot != aimed_ || struck_at_ > trying_since_) aimed_ = f.slot, trying_ = 0, trying_since_ = seen.index;
@@ -788,11 +827,23 @@ class PersonFighter : public Fighter {
         impatient_ = !boss_fight && !f.guarded && trying_ > 300;
         if (impatient_ && !was) {
           plan_ = StrikeField(g, f, x, y);
-          if (!plan_.Reaches(x, y)) plan_ = AwayField(g, f, 32, 96);
+          if (!plan_.Reaches(x, y)) plan_ = AwayField(g, f, 32, 96, x, y);
         }
         if (impatient_) why_ += " impatient";
         return;
       }
+    }
+    // A boss out of sight comes back from the edges of its arena: wait for
+    // it in the open, well off the walls.
+    if (boss_fight) {
+      mode_ = "wait in the open";
+      plan_ = Spread(g, [&](double px, double py) {
+        for (double ox : {-48.0, 0.0, 48.0})
+          for (double oy : {-48.0, 0.0, 48.0})
+            if (g.Wall(px + ox, py + oy)) return false;
+        return true;
+      });
+      if (plan_.Reaches(x, y)) return;
     }
     mode_ = "seek";
     plan_ = Seek(g, target, x, y);
@@ -838,6 +889,9 @@ class PersonFighter : public Fighter {
         if (later && f.Speed() < 0.1) break;  // a standing foe does not walk into her
         const Outcome o = Judge(later ? 0 : held, mx[k], my[k], me, body, f.facing, f.vx, f.vy);
         const double w = !later ? 1.0 : k <= kHold + kAfter ? 0.5 : 0.25;
+        // A blow lands only if she really walks into it: into its picture
+        // a couple of pixels deep (the picture has a margin round the body).
+        if (o == STRIKE && !Overlaps(me, Grow(body, -2))) continue;
         if (o == STRIKE) {
           if (f.slot == aim_ && !f.guarded) cost -= 40;
           else if (!f.guarded) cost -= 8;

@@ -669,8 +669,8 @@ class PersonFighter : public Fighter {
     const bool moving = f.Speed() > 0.2;
     const bool horizontal = moving ? std::fabs(f.vx) > std::fabs(f.vy) : (f.facing == LEFT || f.facing == RIGHT);
     auto open = [&](double px, double py) {
-      for (double ox : {-12.0, 0.0, 12.0})
-        for (double oy : {-12.0, 0.0, 12.0})
+      for (double ox : {-6.0, 0.0, 6.0})
+        for (double oy : {-6.0, 0.0, 6.0})
           if (g.Wall(px + ox, py + oy)) return false;
       return true;
     };

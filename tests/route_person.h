@@ -211,6 +211,13 @@ class PersonFighter : public Fighter {
       return false;
     }
     bool Blocked(double x, double y) const { return Wall(x, y) || Event(x, y); }
+    // Within reach of a way off the map for a knock-back she has not seen yet.
+    bool NearWarp(double x, double y) const {
+      const Box me{x - 8, y - 8, x + 23, y + 23};
+      for (const Box& w : warps)
+        if (Overlaps(me, w)) return true;
+      return false;
+    }
     // One frame of walking with `held` as the game moves her: 2 pixels a
     // frame, a diagonal divided by the square root of 2, the axes tried
     // one after the other. Reports which axes moved.
@@ -600,7 +607,8 @@ class PersonFighter : public Fighter {
       open_.assign(f.d.size(), 0);
       for (int cy = 0; cy < f.h; ++cy)
         for (int cx = 0; cx < f.w; ++cx)
-          open_[static_cast<size_t>(cy) * f.w + cx] = !g.Blocked(cx * double(kStep), cy * double(kStep));
+          open_[static_cast<size_t>(cy) * f.w + cx] =
+              !g.Blocked(cx * double(kStep), cy * double(kStep)) && !g.NearWarp(cx * double(kStep), cy * double(kStep));
     }
     std::deque<int> queue;
     for (int cy = 0; cy < f.h; ++cy)
@@ -801,6 +809,13 @@ class PersonFighter : public Fighter {
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& o : order) {
       const Foe& f = *o.second;
+      // A boss running out through the edge of its arena comes back from an
+      // edge: not followed there.
+      if (boss_fight && f.Speed() > 0.5 && f.free > 1e8) {
+        const Box b = f.At(kReaction);
+        const Box ahead = Shift(b, f.vx / f.Speed() * 40, f.vy / f.Speed() * 40);
+        if (WallIn(g.grid, ahead)) break;
+      }
       if (f.guarded || f.red || f.firing || f.wary) {
         mode_ = "keep away";
         // Shots that cost little are worth standing nearer, to be in at it
@@ -871,12 +886,11 @@ class PersonFighter : public Fighter {
     double cost = into_event ? 1000 : 0;
     // A knock-back she has not seen yet may have put her nearer than she
     // thinks.
-    for (const Box& w : g.warps)
-      for (int k = 1; k <= kHold; ++k)
-        if (Overlaps(Grow(HerBox(xs[k], ys[k]), 10), w)) {
-          cost += 300;
-          break;
-        }
+    for (int k = 1; k <= kHold; ++k)
+      if (g.NearWarp(xs[k], ys[k]) && !g.NearWarp(x0, y0)) {
+        cost += 300;
+        break;
+      }
     // Pushing against a wall gets her nowhere; against an event it may
     // walk her into it (a warp, a talk).
     if (held != 0 && !mx[1] && !my[1]) cost += 100;

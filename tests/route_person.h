@@ -65,6 +65,7 @@ class PersonFighter : public Fighter {
       walked_.clear();
       hurt_by_.clear();
       stops_.clear();
+      ghosts_.clear();
       plan_at_ = -1000;
     }
     if (now && before && now->map == before->map) Learn(*now, *before);
@@ -220,9 +221,9 @@ class PersonFighter : public Fighter {
     }
     // One frame of walking with `held` as the game moves her: 2 pixels a
     // frame, a diagonal divided by the square root of 2, the axes tried
-    // one after the other. Reports which axes moved.
-    // The game walks her into events (a warp, a talk); here she stops
-    // short of them and `into_event` tells.
+    // one after the other; reports which axes moved. The game would walk
+    // her into an event (a warp, a talk); here she stops short of it and
+    // `into_event` tells.
     void Walk(int held, double* x, double* y, bool* moved_x, bool* moved_y, bool* into_event = nullptr) const {
       *moved_x = *moved_y = false;
       const bool h = Has(held, LEFT) || Has(held, RIGHT), v = Has(held, UP) || Has(held, DOWN);
@@ -247,7 +248,7 @@ class PersonFighter : public Fighter {
   // ---- what it makes of the pictures ---------------------------------------------
 
   struct Foe {
-    int slot, image, cell;
+    int slot;
     Box body;       // its drawn picture, as last seen
     double vx, vy;  // pixels a frame, from the pictures before
     Dir facing;     // from its walking picture, else from its walk; NONE if unknown
@@ -277,8 +278,6 @@ class PersonFighter : public Fighter {
       if (e.fading) continue;
       Foe f;
       f.slot = e.slot;
-      f.image = e.image;
-      f.cell = e.cell;
       f.body = Box{e.x, e.y, e.x + e.w, e.y + e.h};
       // Its walk over the four frames before, leaving out the jumps of a
       // knock-back or a return.
@@ -311,7 +310,6 @@ class PersonFighter : public Fighter {
           if (WallIn(g.grid, Shift(f.body, dx, dy))) f.facing = Opposite(f.facing);
         }
       }
-      // The warning blink comes and goes: any blink in the last frames counts.
       // Walls stop its walk, unless it has been seen to walk through them.
       if (f.Speed() > 0.05 && !ghosts_.count(e.slot)) {
         for (int t = 1; t <= 60; ++t) {
@@ -322,6 +320,7 @@ class PersonFighter : public Fighter {
           }
         }
       }
+      // The warning blink comes and goes: any blink in the last frames counts.
       f.red = false;
       for (int i = 0; i < 10; ++i) {
         const SeenEnemy* a = Find(Ago(kReaction + i), e.slot);
@@ -432,8 +431,9 @@ class PersonFighter : public Fighter {
           if (now.gauge < was) {
             g = -1000;  // blows hurt it in this look
             struck_at_ = now.index;
+          } else if (g > -1000) {
+            ++g;
           }
-          else if (g > -1000) ++g;
         }
       }
       if (hit) gauge_[hit->slot] = now.gauge;
@@ -668,7 +668,6 @@ class PersonFighter : public Fighter {
     });
   }
 
-  // Places at a distance from the foe and out of its way.
   // Places at a distance from the foe and out of its way, in the open (a
   // corner leaves no room to dodge). Where it is known which way it walks,
   // across its walk: the side from which she will strike it.

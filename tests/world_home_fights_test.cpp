@@ -7,8 +7,8 @@
 // perfect fighter ends a boss fight with at least half of its HP.
 //
 // Every fight prints one line of figures, for gathering:
-//   fight <name> <fighter>: hp <left>/<max> (lowest <hp>), <n> frames, <d> deaths, won|not won;
-//     <what hurt her: times/HP>
+//   fight <name> <fighter> round <seed>: hp <left>/<max> (lowest <hp>), <n> frames, <d> deaths,
+//     won|not won; <what hurt her, times/HP>
 //
 // The arrivals are written into GameState directly (level, experience,
 // equipment) after a new game is put on the landing cell of the warp a player
@@ -204,10 +204,8 @@ TEST_P(WorldHomeCaveFights, ThePersonClearsEveryCaveWithoutDying) {
     const Figures f = Play(p, [&] { return p.ClearMap(20000); });
     Print(c.name, seed, p, f);
     EXPECT_EQ(f.deaths, 0) << c.name << ": " << p.log;
-    if (f.deaths || !f.won) {
-      ADD_FAILURE() << c.name << " not cleared: " << p.log;
-      return;
-    }
+    if (f.deaths) return;
+    ASSERT_TRUE(f.won) << c.name << " not cleared: " << p.log;
     ASSERT_TRUE(c.after()) << c.name << ": " << p.log;
   }
 }

@@ -61,7 +61,7 @@ bool FightPhantom(Player& p, int slot, int max_frames = 20000) {
         d = gx > px ? route::RIGHT : route::LEFT;
       }
     }
-    if (d == route::NONE && Player::ShotNear()) d = dy > 0 ? route::UP : route::DOWN;
+    if (d == route::NONE && route::PerfectFighter::ShotNear()) d = dy > 0 ? route::UP : route::DOWN;
     p.Frame(route::KeyOf(d));
   }
   return p.Fail("the phantom fight did not end");

@@ -43,7 +43,7 @@ KINDS = {
                    hp=46, atk=134, **{'def': 124}, exp=22),
     # caves 109.., level 6..7 with the オーバーオール and the イヤリング: 143..148 / 135..140 / 67..72
     'spider': dict(image=9, w=16, h=16, hit=(1, 3, 14, 12), speed=5, routine=1,
-                   hp=48, atk=137, **{'def': 126}, exp=26),
+                   hp=48, atk=134, **{'def': 126}, exp=26),
     'golem': dict(image=10, w=16, h=16, hit=(1, 1, 14, 14), speed=4, routine=4,
                   hp=52, atk=141, **{'def': 130}, exp=32,
                   params=[90, 0, 0, 0, 0, 12, 0, 0, 0, 0]),
@@ -54,7 +54,7 @@ KINDS = {
                   params=[0, 6, 16, 0, 0, 0, 0, 0, 0, 0]),
     # boss 2, level 7..8 with the 鉄の棒, オーバーオール, イヤリング: 148..151 / 140..143 / 72..78
     'boss2': dict(image=35, w=32, h=32, hit=(2, 4, 28, 26), speed=8, routine=5,
-                  hp=160, atk=142, **{'def': 133}, exp=500,
+                  hp=160, atk=141, **{'def': 133}, exp=500,
                   params=[0, 0, 0, 0, 0, 2, 0, 0, 0, 0]),
     # boss 3, level 9..10 with the ネックレス: 154..157 / 147..150 / 83..88
     'boss3': dict(image=4, w=32, h=32, hit=(3, 3, 26, 26), speed=7, routine=6,

@@ -27,13 +27,22 @@ const int kWorldMaps[] = {
     // the home side
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 104, 106, 109, 114, 118, 119, 124, 125, 126,
     // the human side: the field, the forests, the first village, the temple
-    18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534};
+    18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534,
+    // the long road, the second village, the gate, the first village at
+    // night and the trial cave
+    22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610};
 
 // Warp targets that a fix-up writes (not in any file): map 20's slot 1 leads
 // to map 21 once the compass is owned.
 const struct {
   int map, cx, cy;
 } kFixupLandings[] = {{21, 2, 33}};
+
+// A map loaded in place of another: every warp into 201 lands on 251 when the
+// first village is at night.
+const struct {
+  int map, instead;
+} kSubstitutes[] = {{201, 251}};
 
 bool HasCase(int map, int slot) {
   return RunHomeScript(map, slot) || RunHumanScript(map, slot) || RunFarScript(map, slot) ||
@@ -313,6 +322,7 @@ TEST(WorldData, EveryWayOutIsReachable) {
       if ((e[15] == 1 || e[15] == 3) && maps.count(e[16])) landings[e[16]].push_back({e[17], e[18]});
   landings[0].push_back({49, 5});
   for (const auto& f : kFixupLandings) landings[f.map].push_back({f.cx, f.cy});
+  for (const auto& sub : kSubstitutes) landings[sub.instead] = landings[sub.map];
   for (const auto& [id, places] : landings) {
     const MapData& m = maps.at(id);
     for (const route::Place& from : places) {
@@ -448,6 +458,7 @@ TEST(WorldData, EveryEventCanBeTouched) {
       if (e[15] == 1 && maps.count(e[16]) && !arrival.count(e[16])) arrival[e[16]] = {e[17], e[18]};
   arrival[0] = {49, 5};
   for (const auto& f : kFixupLandings) arrival[f.map] = {f.cx, f.cy};
+  for (const auto& sub : kSubstitutes) arrival[sub.instead] = arrival[sub.map];
   for (const auto& [id, m] : maps) {
     ASSERT_TRUE(arrival.count(id)) << "nothing leads to map " << id;
     for (size_t slot = 0; slot < m.events.size(); ++slot) {
@@ -484,9 +495,12 @@ bool IsOrdinary(const std::vector<int>& n) { return n[20] == 0; }
 // Every place a warp puts her on map `id`, with the new game's start.
 std::vector<route::Place> ArrivalsOn(int id) {
   std::vector<route::Place> out;
+  int named = id;
+  for (const auto& sub : kSubstitutes)
+    if (sub.instead == id) named = sub.map;
   for (const auto& [from, m] : AllMaps())
     for (const auto& e : m.events)
-      if (e[15] == 1 && e[16] == id) out.push_back({e[17], e[18]});
+      if (e[15] == 1 && e[16] == named) out.push_back({e[17], e[18]});
   if (id == 0) out.push_back({49, 5});
   for (const auto& f : kFixupLandings)
     if (f.map == id) out.push_back({f.cx, f.cy});
@@ -572,6 +586,21 @@ TEST(WorldData, FightsFollowTheBalanceRules) {
       {522, 168, 157, 99},  // ピーコート
       {531, 168, 157, 99},
       {534, 171, 164, 105},  // ブレスレット, level 13 after the temple's fights
+      // the second stretch, from the first stretch's end (progress 131):
+      // level 16 with the 光の棒, ピーコート and ブレスレット
+      {22, 180, 172, 121},
+      {23, 180, 172, 121},
+      {24, 180, 172, 121},
+      // the trial cave, level 17; ファイヤーリング from 602, ファイヤーロープ
+      // from 605, ファイヤーソード from 606
+      {601, 183, 175, 126},
+      {602, 183, 175, 126},
+      {604, 183, 181, 126},
+      {605, 183, 181, 126},
+      {606, 183, 190, 126},
+      {607, 198, 190, 126},
+      {608, 198, 190, 126},
+      {609, 201, 193, 132},  // level 18
   };
   std::set<int> figured;
   for (const Arrival& a : arrivals) figured.insert(a.map);

@@ -47,24 +47,34 @@ KINDS = {
     # ファイヤーリング (602) brings her defence to 181, the ファイヤーロープ
     # (605) to 190, the ファイヤーソード (606) her attack to 198
     'spirit': dict(image=21, w=16, h=16, hit=(2, 2, 12, 12), speed=10, routine=0,
-                   hp=110, atk=176, **{'def': 150}, exp=150, params=wander(60)),
+                   hp=110, atk=173, **{'def': 150}, exp=150, params=wander(60)),
     'lavaslime': dict(image=22, w=16, h=16, hit=(1, 4, 14, 12), speed=5, routine=0,
                       hp=120, atk=177, **{'def': 148}, exp=160, params=wander(120)),
     'salamander': dict(image=23, w=16, h=16, hit=(1, 3, 14, 12), speed=6, routine=1,
                        hp=120, atk=182, **{'def': 152}, exp=175),
+    # deeper in, from 606 on, with the ファイヤーロープ: 186 / 193 / 132, and
+    # 201 / 193 with the ファイヤーソード (level 18)
     'imp': dict(image=24, w=16, h=16, hit=(2, 2, 12, 13), speed=4, routine=3,
-                hp=124, atk=191, **{'def': 150}, exp=190,
+                hp=124, atk=195, **{'def': 150}, exp=190,
                 params=[60, 0, 0, 0, 0, 12, 0, 0, 0, 0]),
-    # Boss 9, the summoner of the trial cave (routine 13). It never walks: it
-    # stands on a ledge at the edge of a lava pit and calls bats up onto an
-    # island in the pit (the program's walker minions: hp 180, attack 220,
-    # defence 150, 2 px a frame), which the lava keeps from her, and fires
-    # aimed shots of damage 192 from the ledge. Its sprite is 32 x 32; width
-    # and height 16 put the point it fires from on the ledge (the point it
-    # summons at, 20 px right and 16 down of its top-left, lies on the
-    # island); its body is the ledge's 14 x 14.
+    'salamander2': dict(image=23, w=16, h=16, hit=(1, 3, 14, 12), speed=6, routine=1,
+                        hp=104, atk=195, **{'def': 160}, exp=185),
+    'lavaslime2': dict(image=22, w=16, h=16, hit=(1, 4, 14, 12), speed=5, routine=0,
+                       hp=140, atk=194, **{'def': 160}, exp=180, params=wander(120)),
+    # Boss 9, the summoner of the trial cave (routine 13), level 19 with the
+    # fire gear: 204 / 195 / 137. It never walks: it stands at the end of a
+    # causeway into a lava lake and calls bats up onto an island in the lava
+    # (the program's walker minions: hp 180, attack 220, defence 150, 2 px a
+    # frame), which the lava keeps from her, and fires aimed shots of damage
+    # 192 along the causeway. Its sprite is 32 x 32; width and height 16 put
+    # the point it fires from on the causeway (the point it summons at, 20 px
+    # right and 16 down of its top-left, lies on the island); its body is
+    # 14 x 14 in the causeway's lower two rows. It faces west, down the
+    # causeway: a blow level with its face is a head-on clash that costs her
+    # 3, a blow on its shoulder from the causeway's upper row is clean, and if
+    # she stands against it, it throws her back along the causeway.
     'boss9': dict(image=54, w=16, h=16, hit=(1, 1, 14, 14), speed=0, routine=13,
-                  hp=240, atk=195, **{'def': 182}, exp=3000,
+                  hp=240, atk=198, **{'def': 182}, exp=3000,
                   params=[30, 50, 0, 0, 0, 0, 0, 0, 0, 0]),
 }
 Map.KINDS = KINDS
@@ -420,9 +430,9 @@ def cave():
     m.rect(30, 6, 34, 9, '.')
     m.rect(25, 7, 29, 8, '.')
     m.thing('chest: the fire sword', 0, 32, 7)                                # slot 2
-    m.enemy('salamander', 'salamander', 9, 9, d=3)
+    m.enemy('salamander', 'salamander2', 9, 9, d=3)
     m.enemy('imp', 'imp', 29, 18, d=2)
-    m.enemy('fire spirit', 'spirit', 8, 19, d=0)
+    m.enemy('lava slime', 'lavaslime', 8, 19, d=0)
     out.append(m)
 
     # 607: the gold key, guarded
@@ -434,8 +444,8 @@ def cave():
         m.rect(x, y, x + 1, y + 1, 'T')
     m.rect(3, 8, 9, 8, '~')
     m.enemy('imp', 'imp', 31, 6, d=2)
-    m.enemy('salamander', 'salamander', 8, 14, d=3)
-    m.enemy('lava slime', 'lavaslime', 31, 20, d=2)
+    m.enemy('salamander', 'salamander2', 8, 14, d=3)
+    m.enemy('lava slime', 'lavaslime2', 31, 20, d=2)
     out.append(m)
 
     # 608: the spring before the last hall, and the gold door
@@ -447,23 +457,22 @@ def cave():
     m.rect(30, 17, 36, 23, '~')
     m.rect(3, 20, 8, 23, '~')
     m.enemy('imp', 'imp', 12, 18, d=3)
-    m.enemy('salamander', 'salamander', 30, 13, d=2)
+    m.enemy('salamander', 'salamander2', 30, 13, d=2)
     out.append(m)
 
     # 609: boss 9's hall. Between the gates of rows 13/14 and 55/56 (cols
     # 33..36): the hall (cols 12..37 x rows 26..47) and, east of it, a lava
-    # lake with a causeway (cols 38..45 x rows 35..37) out to the summoner's
-    # ledge (cols 46..47 x rows 36..37) and an island (cols 48..51 x rows
-    # 38..43) where its bats appear. The strip (slot 2) spans the hall at
-    # rows 44..45.
+    # lake with a causeway (cols 38..47 x rows 35..37) out to the summoner
+    # (cols 46..47 x rows 36..37) and an island (cols 48..51 x rows 38..43)
+    # where its bats appear. The strip (slot 2) spans the hall at rows
+    # 44..45.
     m = Map(609, 56, 70, fill='#', floor=None)
     m.rect(24, 57, 45, 66, '.')
     m.rect(33, 48, 36, 67, '=')
     m.rect(33, 55, 36, 56, 'g')
     m.rect(12, 26, 37, 47, '.')
     m.rect(38, 24, 53, 47, '~')
-    m.rect(38, 35, 45, 37, '.')
-    m.rect(46, 36, 47, 37, '.')
+    m.rect(38, 35, 47, 37, '.')
     m.rect(48, 38, 51, 43, 'm')
     m.rect(33, 1, 36, 25, '=')
     m.rect(33, 13, 36, 14, 'g')
@@ -473,7 +482,7 @@ def cave():
     m.warp('on to the statue (map 610)', 33, 1, 4, 1, 610, 19, 21)           # slot 1
     m.strip('boss 9: the master of the trial', 12, 44, 26, 2, action=9)      # slot 2
     m.thing('tablet before the last hall', 65, 27, 59)                       # slot 3
-    m.enemy('boss 9: the summoner', 'boss9', 46, 36, d=1, boss=9)
+    m.enemy('boss 9: the summoner', 'boss9', 46, 36, d=2, boss=9)
     out.append(m)
 
     # 610: the statue of the trial, and a circle out of the cave

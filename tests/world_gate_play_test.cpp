@@ -99,10 +99,12 @@ void ToTheGatekeeper(Player& p, std::vector<Checkpoint>& saves, const char* bran
   EastOutOfTheVillage(p);
   if (::testing::Test::HasFatalFailure()) return;
   Figures("arrival on 22");
+  Save(saves, std::string("long_road_") + branch);
   p.Hunt(2);
   p.Rest();
   ASSERT_TRUE(p.Touch(8)) << p.log;
   ASSERT_EQ(progress(), 132) << p.log;
+  Save(saves, std::string("keeper_") + branch);
   ASSERT_TRUE(p.Touch(8)) << p.log;  // the waiting words
   ASSERT_EQ(progress(), 132);
 
@@ -151,6 +153,7 @@ void ToTheGatekeeper(Player& p, std::vector<Checkpoint>& saves, const char* bran
   // The gatekeeper reads the request.
   ASSERT_TRUE(p.Go({0, 1})) << p.log;
   ASSERT_EQ(GameState.map_id, 402);
+  Save(saves, std::string("gate_south_") + branch);
   ASSERT_TRUE(p.Touch(2)) << p.log;
 }
 
@@ -201,6 +204,7 @@ TEST(WorldGatePlay, WithoutTheStaffThroughTheVillageAtNight) {
   ASSERT_EQ(GameState.map_id, 22);
   ASSERT_EQ(EventTable[0].dest_map, 201);
   ASSERT_TRUE(IntoTheVillageAtNight(p, 0)) << p.log;
+  Save(saves, "village_at_night");
   ASSERT_TRUE(p.Touch(8)) << p.log;  // the watchman sees the light in the wood
   ASSERT_TRUE(p.Touch(4)) << p.log;  // the hidden scene on the path of starlight
   ASSERT_EQ(GameState.story_flags[107], 1);
@@ -219,7 +223,8 @@ TEST(WorldGatePlay, WithoutTheStaffThroughTheVillageAtNight) {
   ExpectEachContinues(saves);
   if (HasFatalFailure()) return;
   // Once its hidden scene has been seen the first village is always 251.
-  Continue(saves[1]);
+  ASSERT_EQ(saves[saves.size() - 2].name, "shrine_red");
+  Continue(saves[saves.size() - 2]);
   if (HasFatalFailure()) return;
   Player q;
   ASSERT_TRUE(q.Go({5})) << q.log;
@@ -316,6 +321,7 @@ TEST(WorldGatePlay, WithTheStaffThroughTheTrialCave) {
   // 609: boss 9.
   ASSERT_TRUE(p.Go({1})) << p.log;
   ASSERT_EQ(GameState.map_id, 609);
+  Save(saves, "boss9_hall");
   ASSERT_TRUE(p.Touch(2)) << p.log;
   ASSERT_EQ(GameState.boss_id, 9);
   ASSERT_TRUE(EnemyTable[GameState.boss_slot].active);

@@ -134,6 +134,16 @@ def road22():
     m.rect(230, 28, 246, 40, 'c')
     m.rect(232, 30, 244, 38, 'T')
     m.rect(258, 14, 264, 18, 'c')
+    # things along the way: boulders, flowers, a spring pool, a lone tree
+    for x, y in [(30, 28), (33, 12), (70, 26), (100, 12), (120, 27), (158, 26), (188, 48),
+                 (228, 44), (262, 40), (250, 26)]:
+        m.rect(x, y, x + 1, y + 1, 'o')
+    for x0, y0, x1, y1 in [(54, 25, 58, 27), (96, 5, 102, 6), (138, 3, 146, 4), (176, 45, 182, 48),
+                           (226, 15, 232, 17), (256, 45, 262, 47)]:
+        m.rect(x0, y0, x1, y1, '*')
+    m.rect(82, 4, 86, 6, '~')
+    m.rect(156, 30, 160, 33, 'T')
+    m.rect(194, 48, 198, 51, 'T')
     # I: down to the keeper's post, and the pass cut through the rock
     m.rect(236, 47, 288, 64, ',')
     m.rect(253, 58, 288, 61, '=')
@@ -462,18 +472,18 @@ def cave():
 
     # 609: boss 9's hall. Between the gates of rows 13/14 and 55/56 (cols
     # 33..36): the hall (cols 12..37 x rows 26..47) and, east of it, a lava
-    # lake with a causeway (cols 38..47 x rows 35..37) out to the summoner
-    # (cols 46..47 x rows 36..37) and an island (cols 48..51 x rows 38..43)
+    # lake with a causeway (cols 38..47 x rows 39..41) out to the summoner
+    # (cols 46..47 x rows 40..41) and an island (cols 48..51 x rows 42..47)
     # where its bats appear. The strip (slot 2) spans the hall at rows
-    # 44..45.
+    # 44..45, so that the summoner is in view when the fight begins.
     m = Map(609, 56, 70, fill='#', floor=None)
     m.rect(24, 57, 45, 66, '.')
     m.rect(33, 48, 36, 67, '=')
     m.rect(33, 55, 36, 56, 'g')
     m.rect(12, 26, 37, 47, '.')
     m.rect(38, 24, 53, 47, '~')
-    m.rect(38, 35, 47, 37, '.')
-    m.rect(48, 38, 51, 43, 'm')
+    m.rect(38, 39, 47, 41, '.')
+    m.rect(48, 42, 51, 47, 'm')
     m.rect(33, 1, 36, 25, '=')
     m.rect(33, 13, 36, 14, 'g')
     for x, y in [(16, 30), (16, 40), (28, 30), (28, 40)]:
@@ -482,7 +492,7 @@ def cave():
     m.warp('on to the statue (map 610)', 33, 1, 4, 1, 610, 19, 21)           # slot 1
     m.strip('boss 9: the master of the trial', 12, 44, 26, 2, action=9)      # slot 2
     m.thing('tablet before the last hall', 65, 27, 59)                       # slot 3
-    m.enemy('boss 9: the summoner', 'boss9', 46, 36, d=2, boss=9)
+    m.enemy('boss 9: the summoner', 'boss9', 46, 40, d=2, boss=9)
     out.append(m)
 
     # 610: the statue of the trial, and a circle out of the cave

@@ -739,7 +739,9 @@ TEST(WorldData, TheVillageAtNightKeepsEveryWayOut) {
   }
   for (int y = 0; y < day.grid.h; ++y)
     for (int x = 0; x < day.grid.w; ++x)
-      if (!day.grid.Wall(x, y)) EXPECT_FALSE(night.grid.Wall(x, y)) << "(" << x << ", " << y << ")";
+      if (!day.grid.Wall(x, y)) {
+        EXPECT_FALSE(night.grid.Wall(x, y)) << "(" << x << ", " << y << ")";
+      }
   for (const route::Place& a : ArrivalsOn(201))
     EXPECT_TRUE(route::Standable(night.grid, a, EventBoxes(night))) << "(" << a.cx << ", " << a.cy << ")";
 }

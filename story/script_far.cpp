@@ -1,6 +1,6 @@
 // Story cases of the far side: the fields and the lake beyond the gate
-// (30..35), the approach to the towers (81), the gate (402) and the code
-// door (411).
+// (30..35), the approach to the towers (81) and the code door (411). The
+// gate itself (402) is the human side's.
 #include "field/player_state.h"
 #include "shell/frame_loop.h"
 #include "story/story_script.h"

@@ -16,8 +16,8 @@ void StartBossFight(int action);
 
 // ---- region entry points ----------------------------------------------------
 bool RunHomeScript(int map_id, int slot);     // maps 0..16 and the caves 104..126
-bool RunHumanScript(int map_id, int slot);    // 18..24, 201..610
-bool RunFarScript(int map_id, int slot);      // 30..35, 81, 402, 411
+bool RunHumanScript(int map_id, int slot);    // 18..24, 201..311, 402 (the gate), 501..610
+bool RunFarScript(int map_id, int slot);      // 30..35, 81, 411
 bool RunTowerScript(int map_id, int slot);    // 701..844
 bool RunPastScript(int map_id, int slot);     // 901..941
 

@@ -142,7 +142,9 @@ std::vector<Sheet> AllSheets() {
     if (sheet) s.push_back({f, 12, 1, 16, 16, true, 0, 11});
     else if (n == 4) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the barrier spans its box
     else if (n == 2 || n == 3) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the rock, the cave door
-    else if (n == 27 || n == 28) s.push_back({f, 1, 1, 24, 16, true, 0, 0});  // the temple doors
+    else if (in(n, {27, 28, 29, 30})) s.push_back({f, 1, 1, 24, 16, true, 0, 0});  // temple, trial cave doors
+    else if (n == 25) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the keeper with his barrier
+    else if (n == 26) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the gate of 402
     else s.push_back({f, 1, 1, 16, 16, true, 0, 0});
   }
   for (int n = 0; n <= 61; ++n) {
@@ -197,7 +199,11 @@ TEST(AssetsArtTest, ObstaclesCoverTheirWholeBoxes) {
                {2, 16, 24},   // the rock in the gap of map 15
                {3, 16, 24},   // the cave door of map 119
                {27, 24, 16},  // the temple doors of 501 and 531
-               {28, 24, 16}};
+               {28, 24, 16},
+               {25, 16, 24},  // the keeper across the pass of map 22
+               {26, 32, 16},  // the gate of 402
+               {29, 24, 16},  // the trial cave's doors of 605 and 608
+               {30, 24, 16}};
   for (const Case& c : cases) {
     SCOPED_TRACE("event picture " + std::to_string(c.picture));
     Picture p = ReadPng(ImgDir() + "events/" + std::to_string(c.picture) + ".png");

@@ -27,13 +27,22 @@ const int kWorldMaps[] = {
     // the home side
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 104, 106, 109, 114, 118, 119, 124, 125, 126,
     // the human side: the field, the forests, the first village, the temple
-    18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534};
+    18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534,
+    // the long road, the second village, the gate, the first village at
+    // night and the trial cave
+    22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610};
 
 // Warp targets that a fix-up writes (not in any file): map 20's slot 1 leads
 // to map 21 once the compass is owned.
 const struct {
   int map, cx, cy;
 } kFixupLandings[] = {{21, 2, 33}};
+
+// A map loaded in place of another: every warp into 201 lands on 251 when the
+// first village is at night.
+const struct {
+  int map, instead;
+} kSubstitutes[] = {{201, 251}};
 
 bool HasCase(int map, int slot) {
   return RunHomeScript(map, slot) || RunHumanScript(map, slot) || RunFarScript(map, slot) ||
@@ -313,6 +322,7 @@ TEST(WorldData, EveryWayOutIsReachable) {
       if ((e[15] == 1 || e[15] == 3) && maps.count(e[16])) landings[e[16]].push_back({e[17], e[18]});
   landings[0].push_back({49, 5});
   for (const auto& f : kFixupLandings) landings[f.map].push_back({f.cx, f.cy});
+  for (const auto& sub : kSubstitutes) landings[sub.instead] = landings[sub.map];
   for (const auto& [id, places] : landings) {
     const MapData& m = maps.at(id);
     for (const route::Place& from : places) {
@@ -335,6 +345,7 @@ TEST(WorldData, ObstaclesCloseTheWay) {
     route::Place from;
     int closing_slot;
     int target_slot;
+    int also_closing = -1;  // a second event of the same obstacle
   };
   const Case cases[] = {
       {"the guard", 2, {43, 28}, 6, 1},
@@ -347,15 +358,32 @@ TEST(WorldData, ObstaclesCloseTheWay) {
       {"the barrier", 16, {23, 8}, 2, 1},
       {"the silver door", 501, {19, 22}, 1, 2},
       {"the gold door", 531, {19, 21}, 3, 1},
+      {"the first village's barricade", 201, {29, 11}, 10, 14, 11},
+      {"the keeper of the pass", 22, {5, 20}, 8, 1},
+      {"the second head's house is reached past the keeper", 22, {5, 20}, 8, 9},
+      {"the gate", 402, {21, 49}, 3, 4},
+      {"the hidden scene before the gate key", 251, {48, 20}, 4, 3},
+      {"the trial cave's silver door", 605, {19, 21}, 3, 1},
+      {"the trial cave's gold door", 608, {19, 21}, 2, 1},
+      {"boss 9's strip", 609, {34, 62}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const MapData& m = AllMaps().at(c.map);
-    const route::Box closing = EventBox(m.events[c.closing_slot]);
+    std::vector<route::Box> closing{EventBox(m.events[c.closing_slot])};
+    if (c.also_closing >= 0) closing.push_back(EventBox(m.events[c.also_closing]));
     const route::Box target = EventBox(m.events[c.target_slot]);
-    EXPECT_TRUE(route::FindPathToTouch(m.grid, c.from, target, {closing}).empty());
+    EXPECT_TRUE(route::FindPathToTouch(m.grid, c.from, target, closing).empty());
     EXPECT_FALSE(route::FindPathToTouch(m.grid, c.from, target, {}).empty());
   }
+  // The keeper, once he has stepped down to (2336, 496), leaves the pass
+  // open; his box (16 x 24) closes its three rows where he stands.
+  const MapData& road = AllMaps().at(22);
+  const route::Box keeper = EventBox(road.events[8]);
+  EXPECT_EQ(keeper.l, 2336);
+  EXPECT_EQ(keeper.t, 472);
+  const route::Box stepped{keeper.l, keeper.t + 24, keeper.r, keeper.b + 24};
+  EXPECT_FALSE(route::FindPathToTouch(road.grid, {5, 20}, EventBox(road.events[1]), {stepped}).empty());
   // The guard, once he has stepped aside to (160, 64), leaves the way open.
   const MapData& field = AllMaps().at(2);
   const route::Box aside{160, 64, 176, 80};
@@ -384,8 +412,15 @@ TEST(WorldData, BossArenasFitTheirGates) {
   boss2.insert(boss2.end(), b2b.begin(), b2b.end());
   std::vector<route::Place> boss3;
   for (int y = 14; y <= 17; ++y) boss3.push_back({3, y});
+  std::vector<route::Place> boss9 = run(33, 36, 14), b9b = run(33, 36, 55), b9o = run(33, 36, 13),
+                             b9p = run(33, 36, 56);
+  boss9.insert(boss9.end(), b9b.begin(), b9b.end());
+  // Boss 9's outer gate rows are only retiled when it falls: open ground in
+  // the file, or the way on would stay shut.
+  boss9.insert(boss9.end(), b9o.begin(), b9o.end());
+  boss9.insert(boss9.end(), b9p.begin(), b9p.end());
   const Case cases[] = {{11, 2, boss1, true, {1, 48}}, {125, 2, boss2, true, {1, 20}},
-                        {16, 5, boss3, false, {3}}};
+                        {16, 5, boss3, false, {3}}, {609, 2, boss9, true, {14, 55}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("map " + std::to_string(c.map));
     const MapData& m = AllMaps().at(c.map);
@@ -448,6 +483,7 @@ TEST(WorldData, EveryEventCanBeTouched) {
       if (e[15] == 1 && maps.count(e[16]) && !arrival.count(e[16])) arrival[e[16]] = {e[17], e[18]};
   arrival[0] = {49, 5};
   for (const auto& f : kFixupLandings) arrival[f.map] = {f.cx, f.cy};
+  for (const auto& sub : kSubstitutes) arrival[sub.instead] = arrival[sub.map];
   for (const auto& [id, m] : maps) {
     ASSERT_TRUE(arrival.count(id)) << "nothing leads to map " << id;
     for (size_t slot = 0; slot < m.events.size(); ++slot) {
@@ -484,9 +520,12 @@ bool IsOrdinary(const std::vector<int>& n) { return n[20] == 0; }
 // Every place a warp puts her on map `id`, with the new game's start.
 std::vector<route::Place> ArrivalsOn(int id) {
   std::vector<route::Place> out;
+  int named = id;
+  for (const auto& sub : kSubstitutes)
+    if (sub.instead == id) named = sub.map;
   for (const auto& [from, m] : AllMaps())
     for (const auto& e : m.events)
-      if (e[15] == 1 && e[16] == id) out.push_back({e[17], e[18]});
+      if (e[15] == 1 && e[16] == named) out.push_back({e[17], e[18]});
   if (id == 0) out.push_back({49, 5});
   for (const auto& f : kFixupLandings)
     if (f.map == id) out.push_back({f.cx, f.cy});
@@ -572,6 +611,22 @@ TEST(WorldData, FightsFollowTheBalanceRules) {
       {522, 168, 157, 99},  // ピーコート
       {531, 168, 157, 99},
       {534, 171, 164, 105},  // ブレスレット, level 13 after the temple's fights
+      // the second stretch, from the first stretch's end (progress 131):
+      // level 16 with the 光の棒, ピーコート and ブレスレット
+      {22, 180, 172, 121},
+      {23, 180, 172, 121},
+      {24, 180, 172, 121},
+      // the trial cave (branch with the 暗黒の杖): level 16 at its mouth, 17
+      // from 602 on; the ファイヤーリング from 602, the ファイヤーロープ from
+      // 605, level 18 in 606, the ファイヤーソード from 606
+      {601, 180, 172, 121},
+      {602, 183, 175, 126},
+      {604, 183, 181, 126},
+      {605, 183, 181, 126},
+      {606, 186, 193, 132},
+      {607, 201, 193, 132},
+      {608, 201, 193, 132},
+      {609, 204, 195, 137},  // level 19
   };
   std::set<int> figured;
   for (const Arrival& a : arrivals) figured.insert(a.map);
@@ -598,4 +653,95 @@ TEST(WorldData, FightsFollowTheBalanceRules) {
       }
     }
   }
+}
+
+// Boss 9 (map 609): the summoner never walks; its walker minions (hp 180,
+// attack 220, 2 px a frame: far beyond what the balance rules allow an
+// enemy at the trial cave) appear 20 px right and 16 px down of its
+// top-left, on an island in the lava that no way of hers touches. The point
+// it fires from is on ground she walks; its body stands where a blow cannot
+// throw it (east and south of it are lava), and west of it lies the causeway
+// she is thrown back along when she stands against it.
+TEST(WorldData, TheSummonersBatsStayOnTheirIsland) {
+  const MapData& m = AllMaps().at(609);
+  ASSERT_EQ(m.enemies.size(), 1u);
+  const auto& b = m.enemies[0];
+  ASSERT_EQ(b[20], 9);
+  ASSERT_EQ(b[14], 13) << "the summoner's routine";
+  const int bx = b[3] * 8, by = b[4] * 8;
+  // Cells a box covers, as the wall probes of its edges see them.
+  auto cells = [](int l, int t, int w, int h) {
+    std::set<std::pair<int, int>> out;
+    for (int x : {l, l + w / 2, l + w})
+      for (int y : {t, t + h / 2, t + h}) out.insert({x / 8, y / 8});
+    return out;
+  };
+  // The island: every open cell joined to the summoning point's box.
+  std::set<std::pair<int, int>> island;
+  std::vector<std::pair<int, int>> todo;
+  for (const auto& c : cells(bx + 20 + 1, by + 16 + 4, 14, 12)) {
+    ASSERT_FALSE(m.grid.Wall(c.first, c.second)) << "a summon would start in the rock";
+    todo.push_back(c);
+  }
+  while (!todo.empty()) {
+    const auto c = todo.back();
+    todo.pop_back();
+    if (m.grid.Wall(c.first, c.second) || !island.insert(c).second) continue;
+    todo.push_back({c.first + 1, c.second});
+    todo.push_back({c.first - 1, c.second});
+    todo.push_back({c.first, c.second + 1});
+    todo.push_back({c.first, c.second - 1});
+  }
+  EXPECT_LT(island.size(), 60u) << "the island is a pen, not the hall";
+  // Everything she can reach, from the way in and from the way back from 610.
+  std::set<std::pair<int, int>> hers;
+  for (const route::Place& from : {route::Place{34, 62}, route::Place{34, 5}})
+    for (const route::Place& p : route::Reachable(m.grid, from, {}))
+      for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy) hers.insert({p.cx + dx, p.cy + dy});
+  for (const auto& c : island) EXPECT_FALSE(hers.count(c)) << "she can reach (" << c.first << ", " << c.second << ")";
+  // It fires from ground she stands on, and she can walk up to its body.
+  const int fx = bx + b[5] / 2, fy = by + b[6] / 2;
+  EXPECT_TRUE(hers.count({fx / 8, fy / 8})) << "its shots would die in the rock";
+  const route::Box body{double(bx + b[7]), double(by + b[8]), double(bx + b[7] + b[9]), double(by + b[8] + b[10])};
+  EXPECT_FALSE(route::FindPathToTouch(m.grid, {34, 62}, body, {}).empty());
+  for (const auto& c : cells(bx + b[7], by + b[8], b[9], b[10]))
+    EXPECT_FALSE(m.grid.Wall(c.first, c.second)) << "its own box in the rock turns it about every frame";
+  // A blow throws it 8 px east (she walks east into it) or south; both are
+  // refused by the lava. It faces west: standing against it, she is thrown
+  // west, onto open causeway.
+  auto blocked = [&](int dx, int dy) {
+    for (const auto& c : cells(bx + b[7] + dx, by + b[8] + dy, b[9], b[10]))
+      if (m.grid.Wall(c.first, c.second)) return true;
+    return false;
+  };
+  EXPECT_TRUE(blocked(8, 0));
+  EXPECT_TRUE(blocked(0, 8));
+  EXPECT_EQ(b[12], 2) << "it faces west, down the causeway";
+  for (int x = bx - 16; x < bx; x += 8) EXPECT_TRUE(hers.count({x / 8, by / 8 + 1}));
+}
+
+// The first village at night (251) is loaded instead of 201: it keeps every
+// way out of 201 at the same cells, with the same targets, and every warp
+// into 201 lands on open ground clear of its events.
+TEST(WorldData, TheVillageAtNightKeepsEveryWayOut) {
+  const MapData& day = AllMaps().at(201);
+  const MapData& night = AllMaps().at(251);
+  for (size_t slot = 0; slot < day.events.size(); ++slot) {
+    const auto& e = day.events[slot];
+    if (e[15] != 1) continue;
+    bool found = false;
+    for (const auto& n : night.events)
+      if (n[15] == 1 && n[16] == e[16] && n[17] == e[17] && n[18] == e[18] && n[4] == e[4] && n[5] == e[5] &&
+          n[10] == e[10] && n[11] == e[11])
+        found = true;
+    EXPECT_TRUE(found) << Where(201, slot) << " (to map " << e[16] << ") has no twin on 251";
+  }
+  for (int y = 0; y < day.grid.h; ++y)
+    for (int x = 0; x < day.grid.w; ++x)
+      if (!day.grid.Wall(x, y)) {
+        EXPECT_FALSE(night.grid.Wall(x, y)) << "(" << x << ", " << y << ")";
+      }
+  for (const route::Place& a : ArrivalsOn(201))
+    EXPECT_TRUE(route::Standable(night.grid, a, EventBoxes(night))) << "(" << a.cx << ", " << a.cy << ")";
 }

@@ -112,6 +112,40 @@ TEST(WorldScript, MainChainSteps) {
        }},
       {"the head sends her to the keeper", 301, 1, at(131), -1, -1, nullptr, 9999, 131, nullptr},
       {"the head writes to the keeper", 301, 1, at(132), 5, -1, nullptr, 9999, 133, nullptr},
+      {"the keeper stops her", 22, 8, at(131), 9, -1, nullptr, 9999, 132, nullptr},
+      {"the keeper waits for the head's word", 22, 8, at(132), 4, -1, nullptr, 9999, 132, nullptr},
+      {"the keeper lets her pass", 22, 8, at(133), 1, -1, nullptr, 9999, 134,
+       [] { return EventTable[8].target_x == 2336 && EventTable[8].target_y == 496; }},
+      {"the second head asks for the pendant", 311, 1, at(134), 22, -1, nullptr, 9999, 135, nullptr},
+      {"the second head waits for the pendant", 311, 1, at(135), -1, -1, nullptr, 9999, 135,
+       [] { return GameState.item_owned[13] == 0; }},
+      {"the second head writes the request", 311, 1, [] { progress() = 135; GameState.item_owned[12] = 1; },
+       50, 39, "【開閉依頼書】を手に入れた", 39, 136,
+       [] {
+         return GameState.item_owned[12] == 1 && GameState.item_owned[13] == 1 &&
+                AnyLineIs("rirは【形見のペンダント】を渡した");
+       }},
+      {"the gatekeeper sends her to the trial", 402, 2,
+       [] { progress() = 136; GameState.item_owned[13] = 1; Flag(106) = 1; }, 25, -1, nullptr, 9999, 150,
+       nullptr},
+      {"the gatekeeper sends her to the shrine", 402, 2, [] { progress() = 136; GameState.item_owned[13] = 1; },
+       25, -1, nullptr, 9999, 160, nullptr},
+      {"the gatekeeper without the request", 402, 2, at(136), -1, -1, nullptr, 9999, 136, nullptr},
+      {"the old gatekeeper gives the compass", 302, 1, at(150), 16, 16, "【方位磁石】を手に入れた", 16, 151,
+       [] { return GameState.item_owned[14] == 1; }},
+      {"the old gatekeeper waits for the statue", 302, 1, at(151), 0, 0, "「洞窟の奥にはたどり着けたかい？」",
+       9999, 151, nullptr},
+      {"the old gatekeeper gives the gate key", 302, 1, [] { progress() = 151; GameState.item_owned[17] = 1; },
+       11, 9, "【門の鍵】を手に入れた", 9, 170,
+       [] { return GameState.item_owned[18] == 1 && GameState.item_owned[17] == 1; }},
+      {"the gate key at the star shrine", 251, 3, at(160), 0, 0, "【門の鍵】を手に入れた", 0, 170,
+       [] { return GameState.item_owned[18] == 1 && EventTable[3].active == 0; }},
+      {"the hidden scene at night", 251, 4, at(160), -1, -1, nullptr, 9999, 160,
+       [] { return Flag(107) == 1 && EventTable[4].active == 0; }},
+      {"the gatekeeper opens the gate", 402, 2, [] { progress() = 170; GameState.item_owned[18] = 1; }, 13, -1,
+       nullptr, 9999, 171, [] { return EventTable[3].active == 0; }},
+      {"the gate shuts behind her", 402, 4, at(171), -1, 0, "後ろの方で何か音がした", 9999, 200,
+       [] { return EventTable[3].active == 1 && EventTable[4].active == 0; }},
   };
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +178,8 @@ TEST(WorldScript, ObstaclesAndTheirHints) {
        nullptr},
       {501, 1, 8, 104, 15, "神殿の鍵（銀）を使って扉が開いた！", "扉が邪魔で先に進めない", nullptr},
       {531, 3, 9, 105, 15, "神殿の鍵（金）を使って扉が開いた！", "扉が邪魔で先に進めない", nullptr},
+      {605, 3, 15, 112, 15, "試練の洞窟の鍵（銀）で扉が開いた！", "扉が邪魔で先に進めない", nullptr},
+      {608, 2, 16, 113, 15, "試練の洞窟の鍵（金）で扉が開いた！", "扉が邪魔で先に進めない", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opened);
@@ -190,6 +226,10 @@ TEST(WorldScript, PickUpsGiveOnce) {
       {503, 1, &g.weapon_owned[3], 99, 101},  {513, 1, &g.clothes_owned[3], 99, 101},
       {522, 1, &g.item_owned[9], 99, 101},    {531, 2, &g.accessory_owned[3], 99, 101},
       {532, 4, &g.item_owned[6], 99, 101},
+      {24, 1, &g.item_owned[12], 99, 135},    {602, 2, &g.accessory_owned[6], 99, 151},
+      {604, 2, &g.item_owned[15], 99, 151},   {605, 2, &g.clothes_owned[6], 99, 151},
+      {606, 2, &g.weapon_owned[6], 99, 151},  {607, 1, &g.item_owned[16], 99, 151},
+      {610, 1, &g.item_owned[17], 99, 151},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("map " + std::to_string(c.map) + " slot " + std::to_string(c.slot));
@@ -202,7 +242,7 @@ TEST(WorldScript, PickUpsGiveOnce) {
     const std::string second = LineAt(0);
     EXPECT_EQ(second.find("を手に入れた"), std::string::npos) << "given twice";
   }
-  for (int map_slot : {10402, 10603, 11403, 11802}) {
+  for (int map_slot : {10402, 10603, 11403, 11802, 60803}) {
     Fresh();
     ASSERT_TRUE(RunCase(map_slot / 100, map_slot % 100));
     EXPECT_EQ(GameState.hp, GameState.max_hp);
@@ -226,7 +266,8 @@ TEST(WorldScript, StoneAndStrips) {
     const char* line;
   } strips[] = {{11, 2, "・・・・どこからか気配を感じる！！！"},
                 {16, 5, "・・・・どこからか気配を感じる！！！"},
-                {125, 2, "「ジャマヲスルモノは・・・・・・"}};
+                {125, 2, "「ジャマヲスルモノは・・・・・・"},
+                {609, 2, "・・・・どこからか気配を感じる！！！"}};
   for (const auto& s : strips) {
     Fresh();
     ASSERT_TRUE(RunCase(s.map, s.slot));
@@ -242,8 +283,10 @@ TEST(WorldScript, StoneAndStrips) {
 TEST(WorldScript, EveryMessageFitsTheWindow) {
   const int maps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
                       104, 106, 109, 114, 118, 119, 124, 125, 126,
-                      18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534};
-  const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 130, 131, 132, 133, 231};
+                      18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534,
+                      22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610};
+  const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 130, 131, 132, 133, 134, 135, 136, 150, 151, 160,
+                        170, 171, 200, 231};
   int cases_seen = 0;
   for (int map : maps) {
     for (int slot = 0; slot < EVENT_SLOTS; ++slot) {
@@ -327,5 +370,62 @@ TEST(WorldScript, TheVillageWarmsAtTheOrb) {
     progress() = 131;
     ASSERT_TRUE(RunCase(201, slot));
     EXPECT_NE(LineAt(0), cold) << "villager in slot " << slot;
+  }
+}
+
+// The keeper of the pass, while he waits for the head's word (progress 132):
+// the first page never changes, and the line after it (line 4) is his usual
+// one or one of nine mutterings, drawn afresh at every talk.
+TEST(WorldScript, TheKeeperMuttersAtRandom) {
+  std::set<std::string> fourth;
+  std::string first_page;
+  for (int talk = 0; talk < 400; ++talk) {
+    Fresh();
+    progress() = 132;
+    ASSERT_TRUE(RunCase(22, 8));
+    ASSERT_EQ(MessageBuffer.last_line, 4);
+    EXPECT_EQ(LineAt(2), "stop");
+    const std::string page = LineAt(0) + LineAt(1) + LineAt(3);
+    if (talk == 0) first_page = page;
+    EXPECT_EQ(page, first_page);
+    fourth.insert(LineAt(4));
+    EXPECT_EQ(progress(), 132);
+  }
+  EXPECT_EQ(fourth.size(), 10u);
+  EXPECT_TRUE(fourth.count("番人「決まりは決まりだ。」"));
+}
+
+// The branch at the gate: the same 26 lines lead to the trial (progress 150)
+// with the dark staff's shadow on her and to the star shrine (160) without
+// it, and each side's people then send her on the way that branch takes.
+TEST(WorldScript, TheGateSendsEachBranchItsOwnWay) {
+  struct Case {
+    int flag106, progress_after;
+    const char* telling;  // a line of the branch's own tail
+  } cases[] = {{1, 150, "一つ目の村の元門番を訪ねよ。"}, {0, 160, "村の南の森の奥だ。」"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress_after);
+    Fresh();
+    progress() = 136;
+    GameState.item_owned[13] = 1;
+    Flag(106) = c.flag106;
+    ASSERT_TRUE(RunCase(402, 2));
+    EXPECT_EQ(MessageBuffer.last_line, 25);
+    EXPECT_TRUE(AnyLineIs(c.telling));
+    EXPECT_EQ(progress(), c.progress_after);
+    EXPECT_EQ(GameState.item_owned[13], 1);
+  }
+  // Until the key is hers, the gatekeeper and the old gatekeeper repeat the
+  // way; the old gatekeeper gives nothing on the shrine's branch.
+  for (int p : {150, 151, 160}) {
+    Fresh();
+    progress() = p;
+    ASSERT_TRUE(RunCase(402, 2));
+    EXPECT_EQ(progress(), p);
+    EXPECT_EQ(EventTable[3].active, 1);
+    if (p == 150) continue;  // the old gatekeeper gives the compass then
+    ASSERT_TRUE(RunCase(302, 1));
+    EXPECT_EQ(progress(), p);
+    EXPECT_EQ(GameState.item_owned[18], 0);
   }
 }

@@ -269,6 +269,30 @@ Canvas Sorcerer(const Figure& f, Rgba aura, bool staff, int hat) {
   return c;
 }
 
+// Boss 9: the summoner of the trial cave, facing west down its causeway, its
+// staff raised over the summoning glyph at its lower right, where its bats
+// come up out of the lava.
+Canvas Summoner(const Figure& f, Rgba aura) {
+  Canvas c(32, 32);
+  c.Ellipse(24, 26, 7.5, 5, Rgb(aura.r, aura.g, aura.b, 70));
+  c.Ellipse(24, 26, 5.5, 3.5, Rgb(20, 30, 20, 200));
+  c.Ellipse(24, 26, 3, 1.8, Rgb(aura.r, aura.g, aura.b, 160));
+  for (int a = 0; a < 6; ++a) {
+    double t = a * M_PI / 3;
+    c.Set((int)std::lround(24 + 6.5 * std::cos(t)), (int)std::lround(26 + 4.3 * std::sin(t)), Rgb(230, 255, 230));
+  }
+  for (int r = 12; r >= 8; --r) c.Disc(12, 12, r, Rgb(aura.r, aura.g, aura.b, 26));
+  Canvas body(32, 32);
+  body.Draw(Scale2(FigureCell(f, 2, 0)), -4, 0);
+  c.Draw(body, 0, 0);
+  // The staff in its far hand, slanting down toward the glyph.
+  c.Line(20, 6, 25, 22, Rgb(110, 70, 40));
+  c.Line(21, 6, 26, 22, Rgb(80, 50, 30));
+  c.Disc(20, 5, 3, aura);
+  c.Set(19, 4, Rgb(255, 255, 255));
+  return c;
+}
+
 // ---- shots -------------------------------------------------------------------
 
 Canvas Ball(int size, double r, Rgba core, Rgba rim, double pulse) {
@@ -486,8 +510,8 @@ void MakeEnemies(Context& ctx) {
   // Singles.
   out[51] = Sorcerer(ParseFigure({"head=human", "body=robe", "H=#c03020", "h=#801810", "C=#c03020", "c=#801810",
                                   "S=#f0c8a0", "N=#f0c8a0", "E=#ffd040", "B=#401010"}), Rgb(255, 140, 40), false, 1);
-  out[54] = Sorcerer(ParseFigure({"head=human", "body=robe", "H=#3a4a3a", "h=#243024", "C=#3a4a3a", "c=#243024",
-                                  "S=#b0b8a0", "N=#b0b8a0", "E=#80ff80", "B=#202820"}), Rgb(120, 255, 140), true, 0);
+  out[54] = Summoner(ParseFigure({"head=human", "body=robe", "H=#3a4a3a", "h=#243024", "C=#3a4a3a", "c=#243024",
+                                  "S=#b0b8a0", "N=#b0b8a0", "E=#80ff80", "B=#202820"}), Rgb(120, 255, 140));
   out[56] = Sorcerer(ParseFigure({"head=human", "body=robe", "H=#2a1010", "h=#180808", "C=#6a1010", "c=#400808",
                                   "S=#d0a080", "N=#d0a080", "E=#ff3010", "B=#200808"}), Rgb(255, 60, 20), false, 2);
   out[58] = FromGrid("turret.front", Pal({{'M', "#8a8aa0"}, {'m', "#5a5a70"}, {'E', "#ff3030"}, {'L', "#ffe0e0"},

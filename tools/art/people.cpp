@@ -155,6 +155,46 @@ Canvas Gate(Rgba bar, Rgba stone) {
   return c;
 }
 
+// A gold locket on its chain, hanging from a little wooden stake among the
+// flowers of the memorial.
+Canvas Pendant() {
+  Canvas c(16, 16);
+  Rgba wood = Rgb(150, 100, 60);
+  c.Rect(3, 2, 2, 13, wood);
+  c.Rect(2, 14, 4, 2, Shade(wood, 0.7));
+  c.Rect(3, 2, 8, 2, wood);
+  Rgba chain = Rgb(230, 200, 90);
+  c.Line(10, 4, 8, 8, chain);
+  c.Line(10, 4, 12, 8, chain);
+  c.Ellipse(10, 10.5, 3, 3.3, Rgb(230, 180, 60));
+  c.Ellipse(10, 10.5, 1.6, 1.8, Rgb(200, 40, 70));
+  c.Set(9, 9, Rgb(255, 240, 200));
+  c.Outline(kInk);
+  return c;
+}
+
+// The keeper of the pass with the barrier board he bars the way with: 16 x 24,
+// as large as the box that closes the pass's three rows.
+Canvas KeeperWithBarrier(const Canvas& figure) {
+  Canvas c(16, 24);
+  Rgba wood = Rgb(150, 100, 60);
+  c.Rect(0, 8, 2, 16, Shade(wood, 0.8));
+  c.Rect(14, 8, 2, 16, Shade(wood, 0.8));
+  c.Draw(figure, 0, 2);
+  // a broad straw hat against the sun of the pass
+  Rgba straw = Rgb(214, 182, 96);
+  c.Ellipse(8, 3.5, 7.9, 2.2, straw);
+  c.Rect(4, 0, 8, 3, straw);
+  c.Rect(4, 2, 8, 1, Rgb(160, 50, 40));
+  c.Rect(0, 14, 16, 10, Rgb(236, 230, 220));
+  for (int x = -10; x < 16; x += 6)
+    for (int k = 0; k < 3; ++k) c.Line(x + k, 23, x + k + 9, 14, Rgb(200, 40, 40));
+  c.Rect(0, 14, 16, 1, Shade(wood, 1.2));
+  c.Rect(0, 23, 16, 1, Shade(wood, 0.6));
+  c.Outline(kInk);
+  return c;
+}
+
 Canvas Orb(Rgba glow) {
   Canvas c(16, 16);
   c.Rect(4, 11, 8, 2, Rgb(150, 140, 130));
@@ -340,21 +380,24 @@ void MakeCharacters(Context& ctx) {
         case 18: c = Spring(); break;
         case 19: c = Talisman(Rgb(250, 240, 210), Rgb(200, 40, 40)); break;
         case 24: c = StandingFigure(NamedFigure(ctx, "ev.24")); break;
-        case 25: c = StandingFigure(ParseFigure({"head=human", "body=tunic", "extras=helmet", "H=#4a3020",
-                                                   "C=#7a5a3a", "D=#4a3a2a", "L=#4a3a2a", "M=#8a8070"})); break;
-        case 26: c = Gate(Rgb(100, 100, 110), Rgb(150, 140, 130)); break;
+        case 25: c = KeeperWithBarrier(StandingFigure(ParseFigure({"head=human", "body=tunic", "extras=helmet",
+                                                                     "H=#4a3020", "C=#7a5a3a", "D=#4a3a2a",
+                                                                     "L=#4a3a2a", "M=#8a8070"}))); break;
+        // the gate of 402 closes a passage four cells wide
+        case 26: c = Door(Rgb(70, 70, 80), Rgb(110, 84, 60), Rgb(200, 180, 90), false, 32, 16); break;
         // the temple doors close ways three cells wide
         case 27: c = Door(Rgb(150, 150, 160), Rgb(196, 204, 216), Rgb(120, 130, 150), true, 24); break;
         case 28: c = Door(Rgb(150, 150, 160), Rgb(236, 196, 80), Rgb(160, 110, 30), true, 24); break;
-        case 29: c = Door(Rgb(100, 60, 50), Rgb(196, 204, 216), Rgb(120, 130, 150), true); break;
-        case 30: c = Door(Rgb(100, 60, 50), Rgb(236, 196, 80), Rgb(160, 110, 30), true); break;
+        // the trial cave's doors close ways three cells wide
+        case 29: c = Door(Rgb(100, 60, 50), Rgb(196, 204, 216), Rgb(120, 130, 150), true, 24); break;
+        case 30: c = Door(Rgb(100, 60, 50), Rgb(236, 196, 80), Rgb(160, 110, 30), true, 24); break;
         case 31: c = Orb(Rgb(220, 50, 60)); break;
         case 33: c = Gate(Rgb(130, 120, 110), Rgb(130, 120, 110)); break;
         case 35: c = Door(Rgb(60, 50, 70), Rgb(90, 70, 110), Rgb(200, 180, 90), true); break;
         case 37: c = Chest(Rgb(200, 170, 80), Rgb(240, 240, 250), Rgb(220, 60, 80)); break;
         case 39: c = Barrier(Rgb(60, 160, 220), 16, false); break;
         case 46: c = Door(Rgb(90, 90, 100), Rgb(130, 140, 150), Rgb(80, 220, 120), false); break;
-        case 53: c = Stone(Rgb(160, 160, 170), Rgb(240, 200, 90)); break;
+        case 53: c = Pendant(); break;
         case 54: case 55: case 56: c = GoodsStand(n - 54); break;
         case 57: case 58: case 59: case 60: case 61: case 62: case 63: case 64: case 65:
           c = Furniture(n - 57); break;

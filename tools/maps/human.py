@@ -110,29 +110,41 @@ def forest21():
     m.rect(2, 38, 5, 38, ',')
     m.rect(8, 12, 13, 30, ',')
     m.rect(8, 12, 40, 17, ',')
-    # the cliff with the trial cave's mouth, two cells wide
+    # the cliff with the trial cave's mouth, four cells wide
     m.rect(30, 1, 46, 11, 'c')
-    m.rect(37, 3, 38, 11, '=')
+    m.rect(36, 3, 39, 11, '=')
+    m.rect(36, 2, 39, 2, 'v')
     m.warp('back into the lost forest (map 20)', 2, 38, 4, 1, 20, 5, 16)
-    m.blocker("boulder sealing the trial cave's mouth", 2, 37, 8)
+    m.warp("into the trial cave (map 601)", 36, 3, 4, 1, 601, 19, 21)
     return m
 
 
 # ---- the first village and its head's house --------------------------------
-def village201():
-    m = Map(201, 56, 44, fill='T', floor=',')
+def village_ground(m):
+    """The first village's ground, roads and houses: map 201 by day and map
+    251 (the same village at night, loaded instead of 201 from progress 160
+    or once its hidden scene has been seen) share it cell for cell, so every
+    way out and every landing of 201 is there in 251 too. Returns the door
+    notches of the head's house (map 301) and of the house of map 302."""
+    m.rect(1, 1, 54, 42, ',')
     m.rect(1, 18, 51, 23, '=')
     m.rect(46, 19, 54, 22, '=')
     m.rect(52, 18, 54, 18, 'T')
     m.rect(52, 23, 54, 23, 'T')
     hx, hy = m.house(24, 4, w=12, h=6)          # the head's house (map 301)
     m.rect(hx, hy + 1, hx + 1, 17, '=')
-    m.house(8, 5, w=10, h=5)                    # a house whose door stays shut for now
+    kx, ky = m.house(8, 5, w=10, h=5)           # the old gatekeeper's house (map 302)
     m.house(8, 28, w=9, h=5, door=False)
     m.house(34, 28, w=10, h=5, door=False)
     m.rect(42, 6, 47, 10, '~')
     m.rect(41, 5, 48, 5, '*')
     m.rect(18, 34, 24, 36, '*')
+    return (hx, hy), (kx, ky)
+
+
+def village201():
+    m = Map(201, 56, 44, fill='T', floor=None)
+    (hx, hy), (kx, ky) = village_ground(m)
     m.warp('west to the field (map 18)', 1, 18, 1, 6, 18, 53, 31)
     m.door("door of the village head's house (map 301)", hx, hy, 301, 17, 16)
     m.thing('village sign', 1, 6, 15)
@@ -142,9 +154,15 @@ def village201():
     m.person('old man on the bench', 23, 12, 25, d=3)
     m.person('temple priest', 49, 36, 15, d=1)
     m.thing('village well', 61, 20, 26)
-    m.thing('sign at the closed road east', 1, 48, 16)
-    m.blocker('barricade across the road east', 64, 52, 19)
-    m.blocker('barricade across the road east', 64, 52, 21)
+    m.thing('sign at the road east', 1, 48, 16)
+    # The barricade across the road east: closed until the head sends her
+    # to the pass (progress 131); from then on the watchman moves it aside
+    # whenever she walks up to it.
+    m.thing('barricade across the road east', 64, 52, 19)
+    m.thing('barricade across the road east', 64, 52, 21)
+    m.person('watchman at the road east', 20, 49, 25, d=0)
+    m.door("door of the old gatekeeper's house (map 302)", kx, ky, 302, 17, 16)
+    m.warp('east along the long road (map 22)', 54, 19, 1, 4, 22, 5, 20)
     return m
 
 

@@ -226,12 +226,13 @@ struct BossFight {
 // Boss 1 at level 4 with the 重ね着 (129/126, 56 HP).
 // Boss 2 at level 7 with the 鉄の棒, the オーバーオール and the イヤリング
 //   (148/140, 72 HP): the lower end of the caves' levels, with all their gear.
-// Boss 3 at level 10 with the 鉄の棒, the オーバーオール and the ネックレス
-//   that メイ gives at home once she is back (157/150, 88 HP).
+// Boss 3 at level 9 with the 鉄の棒, the オーバーオール and the イヤリング
+//   still worn (154/145, 83 HP): where the play-through arrives; the ネックレス
+//   that メイ gives at home makes it easier.
 const BossFight kBossFights[] = {
     {"boss1", 2, 1, 2, 11, {4, 4, 0, 1, 0}},
     {"boss2", 124, 2, 2, 12, {5, 7, 2, 2, 1}},
-    {"boss3", 15, 1, 5, 13, {100, 10, 2, 2, 2}},
+    {"boss3", 15, 1, 5, 13, {100, 9, 2, 2, 1}},
 };
 
 void PrintTo(const BossFight& c, std::ostream* os) { *os << c.name; }

@@ -24,6 +24,7 @@ const std::string& DataRoot() { return g_data_root; }
 
 std::string DataPath(const char* path) {
   MEDIA_LOCK;
+  if (!path) return "";
   if (g_data_root.empty() || path[0] == '/') return path;
   return g_data_root + "/" + path;
 }

@@ -306,6 +306,7 @@ int MediaInit() {
     PumpAll();
     SleepMs(1);
   }
+  ApplyDisplay();  // the window's borders are known now: a scale that overflows is taken back
   return 0;
 }
 

@@ -55,11 +55,21 @@ start_x() {
   wait_for "the window manager" 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 }
 
+# Under the sanitizers the leak check also knows the system libraries that a
+# program on a real display leaves allocated (desktop_lsan.supp beside this).
+LEAK_RULES="$WORK/lsan.supp"
+{
+  rules=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
+  [ -z "$rules" ] || cat "$rules"
+  cat "$(dirname "${BASH_SOURCE[0]}")/desktop_lsan.supp"
+} >"$LEAK_RULES"
+
 # start_game FOLDER COMMAND...: the game started in FOLDER, its window in WIN.
 start_game() {
   local dir=$1
   shift
-  (cd "$dir" && SDL_AUDIODRIVER=dummy exec "$@") >"$WORK/game.log" 2>&1 &
+  (cd "$dir" && export SDL_AUDIODRIVER=dummy LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$LEAK_RULES" &&
+   exec "$@") >"$WORK/game.log" 2>&1 &
   GPID=$!
   WIN=""
   wait_for "the game's window" \

@@ -73,6 +73,8 @@ Image& Target();
 bool DecodePng(const std::string& bytes, Pixels& out, bool& has_alpha);
 bool DecodeJpeg(const std::string& bytes, Pixels& out);
 bool ReadWholeFile(const char* path, std::string& out, size_t limit = 256u << 20);
+// A path the game gave, as opened: relative ones from the data root (entry.h).
+std::string DataPath(const char* path);
 
 // Resets of each part (MediaInit/MediaEnd and the headless reset).
 void ResetImages();

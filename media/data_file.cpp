@@ -1,8 +1,10 @@
-// The byte-by-byte data-file reader: at most 512 files open at once.
+// The byte-by-byte data-file reader (at most 512 files open at once), and
+// the folder the game's relative paths are read from.
 #include <cstdio>
 #include <map>
 
 #include "media/core.h"
+#include "media/entry.h"
 
 namespace media {
 
@@ -10,7 +12,22 @@ namespace {
 constexpr size_t kMaxDataFiles = 512;
 std::map<int, FILE*> g_files;
 int g_next_file = 1;  // handles of this family are never reused either
+std::string g_data_root;
 }  // namespace
+
+void SetDataRoot(const std::string& dir) {
+  MEDIA_LOCK;
+  g_data_root = dir;
+}
+
+const std::string& DataRoot() { return g_data_root; }
+
+std::string DataPath(const char* path) {
+  MEDIA_LOCK;
+  if (!path) return "";
+  if (g_data_root.empty() || path[0] == '/') return path;
+  return g_data_root + "/" + path;
+}
 
 void ResetDataFiles() {
   for (auto& f : g_files) fclose(f.second);
@@ -29,7 +46,7 @@ int OpenDataFile(const char* path) {
     return 0;
   }
   if (g_next_file == INT32_MAX) return 0;
-  FILE* f = fopen(path, "rb");
+  FILE* f = fopen(DataPath(path).c_str(), "rb");
   if (!f) return 0;
   int h = g_next_file++;
   g_files[h] = f;

@@ -1,14 +1,18 @@
-// The SDL host: the 640x480 window, its events, keyboard and the first
-// game controller, the audio device fed by the mixer, and the lock that keeps
-// a second copy from starting.
+// The SDL host: the window (320x240 times the chosen scale, or the whole
+// screen) showing the 640x480 frame, its events, keyboard and the first game
+// controller, the audio device fed by the mixer, and the lock that keeps a
+// second copy from starting. Alt+Enter switches fullscreen; F10 steps through
+// the window scales that fit the screen.
 #include <SDL.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "media/core.h"
+#include "media/entry.h"
 
 using namespace media;
 
@@ -16,7 +20,7 @@ namespace {
 constexpr int kDeadZone = 8000;  // of 32767, on each stick axis
 
 std::string g_title;  // Shift-JIS, as given
-bool g_windowed = true;
+bool g_windowed = true;  // as the game asked; the player's choice is CurrentDisplay()
 SDL_Window* g_window = nullptr;
 SDL_AudioDeviceID g_audio = 0;
 SDL_GameController* g_pad = nullptr;
@@ -73,6 +77,59 @@ const HostOps kSdlOps = {NowMs, SleepAndPull, HostProcess, nullptr, nullptr, nul
 struct Registrar {
   Registrar() { RegisterHost(&kSdlOps); }
 } g_registrar;
+
+// ---- the window's size and mode ------------------------------------------------
+bool WantFullscreen() { return !g_windowed || CurrentDisplay().fullscreen; }
+
+// The largest window scale the screen the window is on (or the first) holds,
+// with room for the window's borders.
+int LargestScaleHere() {
+  int index = g_window ? SDL_GetWindowDisplayIndex(g_window) : 0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(index < 0 ? 0 : index, &usable) != 0) return kMaxScale;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (g_window) SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right);
+  return LargestWindowScale(usable.w - left - right, usable.h - top - bottom);
+}
+
+int WindowScale() { return std::min(CurrentDisplay().scale, LargestScaleHere()); }
+
+// Puts the window in the mode and size now wanted.
+void ApplyDisplay() {
+  if (!g_window) return;
+  if (WantFullscreen()) {
+    SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(g_window, 0);
+  int s = WindowScale();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(g_window, &w, &h);
+  if (w != kPictureW * s || h != kPictureH * s) {
+    SDL_SetWindowSize(g_window, kPictureW * s, kPictureH * s);
+    int index = SDL_GetWindowDisplayIndex(g_window);
+    SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED_DISPLAY(index < 0 ? 0 : index),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(index < 0 ? 0 : index));
+  }
+}
+
+// The player's keys for the display; true when the key was one of them.
+bool DisplayKey(const SDL_KeyboardEvent& k) {
+  if (k.repeat) return false;
+  SDL_Scancode sc = k.keysym.scancode;
+  Display d = CurrentDisplay();
+  if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (k.keysym.mod & KMOD_ALT)) {
+    d.fullscreen = !WantFullscreen();
+    if (!d.fullscreen) g_windowed = true;
+  } else if (sc == SDL_SCANCODE_F10 && !WantFullscreen()) {
+    d.scale = NextWindowScale(WindowScale(), LargestScaleHere());
+  } else {
+    return false;
+  }
+  if (!(d == CurrentDisplay())) DisplayChangedByPlayer(d);
+  ApplyDisplay();
+  return true;
+}
 
 // ---- input -------------------------------------------------------------------
 // Keyboard scan codes as the game numbers them, by SDL scan code.
@@ -150,6 +207,9 @@ void HandleEvent(const SDL_Event& e) {
           break;
       }
       break;
+    case SDL_KEYDOWN:
+      DisplayKey(e.key);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
       OpenFirstPad();
       break;
@@ -197,7 +257,7 @@ int SetWindowTitle(const char* title) {
 int ChangeWindowMode(int windowed) {
   MEDIA_LOCK;
   g_windowed = windowed != 0;
-  if (g_window) SDL_SetWindowFullscreen(g_window, g_windowed ? 0 : SDL_WINDOW_FULLSCREEN);
+  ApplyDisplay();
   return 0;
 }
 
@@ -217,13 +277,15 @@ int MediaInit() {
     Log("SDL_Init: %s\n", SDL_GetError());
     return -1;
   }
-  Uint32 flags = SDL_WINDOW_SHOWN | (g_windowed ? 0 : SDL_WINDOW_FULLSCREEN);
+  bool full = WantFullscreen();
+  int scale = WindowScale();
   std::string title = Cp932ToUtf8(g_title.c_str());
   g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenW, kScreenH, flags);
-  if (!g_window && !g_windowed)
+                              kPictureW * scale, kPictureH * scale,
+                              SDL_WINDOW_SHOWN | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!g_window && full)
     g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenW, kScreenH, SDL_WINDOW_SHOWN);
+                                kPictureW * scale, kPictureH * scale, SDL_WINDOW_SHOWN);
   if (!g_window) {
     Log("SDL_CreateWindow: %s\n", SDL_GetError());
     SDL_Quit();
@@ -244,6 +306,7 @@ int MediaInit() {
     PumpAll();
     SleepMs(1);
   }
+  ApplyDisplay();  // the window's borders are known now: a scale that overflows is taken back
   return 0;
 }
 
@@ -283,23 +346,19 @@ int PresentScreen() {
   if (!g_window) return -1;
   SDL_Surface* win = SDL_GetWindowSurface(g_window);
   if (!win) return -1;
-  Image& back = BackBuffer();
-  if (win->w == kScreenW && win->h == kScreenH &&
-      (win->format->format == SDL_PIXELFORMAT_RGB888 ||
-       win->format->format == SDL_PIXELFORMAT_ARGB8888)) {
-    SDL_LockSurface(win);
-    for (int y = 0; y < kScreenH; ++y)
-      memcpy(static_cast<uint8_t*>(win->pixels) + (size_t)y * win->pitch, back.Row(y),
-             (size_t)kScreenW * 4);
-    SDL_UnlockSurface(win);
-  } else {
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(back.pix->data.data(), kScreenW,
-                                                          kScreenH, 32, kScreenW * 4,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    if (!src) return -1;
-    SDL_BlitScaled(src, nullptr, win, nullptr);
-    SDL_FreeSurface(src);
+  const uint32_t* frame = BackBuffer().pix->data.data();
+  SDL_LockSurface(win);
+  if (win->format->format == SDL_PIXELFORMAT_RGB888 ||
+      win->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    ShowFrame(frame, static_cast<uint32_t*>(win->pixels), win->w, win->h, (size_t)win->pitch);
+  } else {  // another pixel format: scaled here, then converted
+    static std::vector<uint32_t> scaled;
+    scaled.resize((size_t)win->w * win->h);
+    ShowFrame(frame, scaled.data(), win->w, win->h, (size_t)win->w * 4);
+    SDL_ConvertPixels(win->w, win->h, SDL_PIXELFORMAT_ARGB8888, scaled.data(), win->w * 4,
+                      win->format->format, win->pixels, win->pitch);
   }
+  SDL_UnlockSurface(win);
   return SDL_UpdateWindowSurface(g_window) == 0 ? 0 : -1;
 }
 

@@ -36,7 +36,7 @@ GraphHandle Store(std::unique_ptr<Image> img) {
 
 bool LoadPixels(const char* path, std::shared_ptr<Pixels>& pix, bool& has_alpha) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(DataPath(path).c_str(), bytes)) return false;
   pix = std::make_shared<Pixels>();
   has_alpha = false;
   static const unsigned char kPngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

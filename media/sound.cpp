@@ -149,10 +149,11 @@ SoundHandle LoadSound(const char* path, int buffers, int unused) {
   MEDIA_LOCK;
   if (!path) return -1;
   auto s = std::make_unique<Sound>();
-  s->path = path;
+  s->path = path;  // as the game named it
+  const std::string file = DataPath(path);
   // A RIFF file is read whole; anything else is tried as an MP3 stream.
   char head[12] = {};
-  if (FILE* f = fopen(path, "rb")) {
+  if (FILE* f = fopen(file.c_str(), "rb")) {
     size_t got = fread(head, 1, sizeof head, f);
     fclose(f);
     if (got < 4) return -1;
@@ -161,11 +162,11 @@ SoundHandle LoadSound(const char* path, int buffers, int unused) {
   }
   if (memcmp(head, "RIFF", 4) == 0) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, 64u << 20) || !DecodeWav(bytes, s->pcm)) return -1;
+    if (!ReadWholeFile(file.c_str(), bytes, 64u << 20) || !DecodeWav(bytes, s->pcm)) return -1;
     s->length = (int64_t)s->pcm.size() / 2;
   } else {
     int64_t len = 0;
-    Mp3Stream* first = Mp3Open(path, len, true);
+    Mp3Stream* first = Mp3Open(file.c_str(), len, true);
     if (!first) return -1;
     s->mp3 = true;
     s->length = len;
@@ -177,7 +178,7 @@ SoundHandle LoadSound(const char* path, int buffers, int unused) {
   for (Voice& v : s->voices) {
     if (s->mp3 && !v.stream) {
       int64_t ignored = 0;
-      v.stream = Mp3Open(path, ignored, false);
+      v.stream = Mp3Open(file.c_str(), ignored, false);
       if (!v.stream) return -1;
     }
   }

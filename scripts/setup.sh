@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-misaki
   googletest libgtest-dev libbenchmark-dev
   lame sox
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox
+  desktop-file-utils appstream
 )
 
 missing=()

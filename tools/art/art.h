@@ -11,6 +11,7 @@ namespace art {
 struct Context {
   std::string assets;   // assets/art
   std::string out;      // data/img
+  std::string icons;    // the program's icons (none when empty)
   Font small;           // 8-pixel pixel font (kana and kanji)
   Font label;           // 12-pixel font
   Font big;             // large font for the title
@@ -18,6 +19,7 @@ struct Context {
   bool ok = true;
   void Save(const std::string& rel, const Canvas& c, bool alpha = true);
   void SaveJpeg(const std::string& rel, const Canvas& c);
+  void SaveIcon(const std::string& name, const Canvas& c);
 };
 
 void MakeInterface(Context& ctx);   // data/img/common
@@ -25,6 +27,7 @@ void MakeCharacters(Context& ctx);  // data/img/char/0.png and data/img/events
 void MakeIcons(Context& ctx);       // equipment and item icons
 void MakeEnemies(Context& ctx);     // data/img/enemy and data/img/enemy_shot
 void MakeTiles(Context& ctx);       // data/img/map
+void MakeAppIcon(Context& ctx);     // icon-32.png .. icon-256.png in ctx.icons
 
 // The chicken of the villages (an event sheet drawn like the creatures).
 Canvas ChickenSheet();

@@ -1,5 +1,5 @@
 // Interface pictures of data/img/common: digits, title, frames, menus,
-// pop-ups and the two ending pictures.
+// pop-ups and the two ending pictures; and the program's desktop icon.
 #include <algorithm>
 #include <cmath>
 
@@ -543,7 +543,64 @@ Canvas EndingTrue(Context& ctx) {
   return c;
 }
 
+// The program's icon on the desktop: rir under a big star on the title's night
+// sky, in a rounded square with clear corners.
+Canvas AppIcon(Context& ctx) {
+  const int n = 32, r = 6;
+  Canvas c(n, n);
+  for (int y = 0; y < n; ++y) c.Rect(0, y, n, 1, Mix(Rgb(8, 10, 36), Rgb(60, 44, 110), y / double(n - 1)));
+  Rng rng(21);
+  for (int i = 0; i < 14; ++i) c.Blend(1 + rng.Int(n - 2), 1 + rng.Int(18), Rgb(255, 250, 220, 110 + rng.Int(120)));
+  Star(c, 6, 6, Rgb(220, 230, 255), 1);
+  // The hill she stands on.
+  for (int x = 0; x < n; ++x) {
+    int top = 27 + (int)std::lround(1.5 * std::sin(x * 0.25));
+    c.Rect(x, top, 1, n - top, Rgb(20, 22, 54));
+  }
+  // The star: five points, gold, a dark rim and a white glint.
+  std::vector<double> pts;
+  for (int k = 0; k < 10; ++k) {
+    double a = -M_PI / 2 + k * M_PI / 5, rad = k % 2 ? 3.2 : 7.5;
+    pts.push_back(22.5 + rad * std::cos(a));
+    pts.push_back(10.0 + rad * std::sin(a));
+  }
+  Canvas star(n, n);
+  star.Polygon(pts, Rgb(255, 222, 110));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (star.Opaque(x, y) && y < 9) star.Set(x, y, Rgb(255, 244, 190));
+  star.Outline(Rgb(120, 70, 30));
+  c.Draw(star, 0, 0);
+  c.Set(21, 7, Rgb(255, 255, 255));
+  // rir from the front, looking out of the icon.
+  c.Draw(FigureCell(NamedFigure(ctx, "rir"), 1, 0), 3, 13);
+  // A lighter rim, then the rounded corners cut away.
+  auto outside = [&](int x, int y) {
+    int cx = x < r ? r : x >= n - r ? n - 1 - r : x, cy = y < r ? r : y >= n - r ? n - 1 - r : y;
+    return std::hypot(x - cx, y - cy) > r + 0.3;
+  };
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      if (outside(x, y)) {
+        c.Set(x, y, kClear);
+      } else if (outside(x - 1, y) || outside(x + 1, y) || outside(x, y - 1) || outside(x, y + 1)) {
+        c.Set(x, y, Rgb(150, 130, 230));
+      }
+    }
+  return c;
+}
+
 }  // namespace
+
+void MakeAppIcon(Context& ctx) {
+  Canvas icon = AppIcon(ctx);
+  for (int s : {1, 2, 4, 8}) {
+    Canvas big(icon.w * s, icon.h * s);
+    big.DrawScaled(icon, 0, 0, s);
+    std::string size = std::to_string(icon.w * s);
+    ctx.SaveIcon("icon-" + size + ".png", big);
+  }
+}
 
 void MakeInterface(Context& ctx) {
   Canvas num(80, 8);

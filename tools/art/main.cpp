@@ -1,5 +1,6 @@
-// hoshi_art: draws every picture of data/img from the sources in assets/art.
-//   hoshi_art ASSETS_DIR OUT_DIR SMALL_FONT LABEL_FONT
+// hoshi_art: draws every picture of data/img from the sources in assets/art,
+// and the program's desktop icon into ICON_DIR when it is given.
+//   hoshi_art ASSETS_DIR OUT_DIR SMALL_FONT LABEL_FONT [ICON_DIR]
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,10 @@ void Context::Save(const std::string& rel, const Canvas& c, bool alpha) {
   ok &= WriteAtomically(out + "/" + rel, [&](const std::string& p) { return WritePng(p, c, alpha); });
 }
 
+void Context::SaveIcon(const std::string& name, const Canvas& c) {
+  ok &= WriteAtomically(icons + "/" + name, [&](const std::string& p) { return WritePng(p, c, true); });
+}
+
 void Context::SaveJpeg(const std::string& rel, const Canvas& c) {
   ok &= WriteAtomically(out + "/" + rel, [&](const std::string& p) { return WriteJpeg(p, c, 92); });
 }
@@ -51,12 +56,13 @@ const Figure& NamedFigure(Context& ctx, const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: hoshi_art ASSETS_DIR OUT_DIR SMALL_FONT LABEL_FONT\n");
+    std::fprintf(stderr, "usage: hoshi_art ASSETS_DIR OUT_DIR SMALL_FONT LABEL_FONT [ICON_DIR]\n");
     return 2;
   }
   art::Context ctx;
   ctx.assets = argv[1];
   ctx.out = argv[2];
+  if (argc > 5) ctx.icons = argv[5];
   if (!art::OpenFont(ctx.small, argv[3], 8, true) || !art::OpenFont(ctx.label, argv[4], 12, false) ||
       !art::OpenFont(ctx.big, argv[4], 34, false)) {
     std::fprintf(stderr, "art: cannot open the fonts\n");
@@ -71,5 +77,6 @@ int main(int argc, char** argv) {
   art::MakeIcons(ctx);
   art::MakeEnemies(ctx);
   art::MakeInterface(ctx);
+  if (!ctx.icons.empty()) art::MakeAppIcon(ctx);
   return ctx.ok ? 0 : 1;
 }

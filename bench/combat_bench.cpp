@@ -3,18 +3,17 @@
 // (stepping, drawing, the 2x stretch and the present on the headless host);
 // the other only the combat steps and the contact pass.
 //
-// Run from the repository root (the fixture path is relative to it):
 //   ./build-bench/bench/hoshikuzu_bench --benchmark_filter=Combat
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "combat/enemies.h"
 #include "combat/enemy_step.h"
 #include "combat/shots.h"
 #include "field/player_state.h"
+#include "bench_setup.h"
 #include "harness.h"
 #include "shell/frame_loop.h"
 #include "story/events.h"
@@ -77,24 +76,30 @@ int LiveShots() {
   return n;
 }
 
-bool Boot() {
-  static bool booted = false;
-  if (!booted) {
-    booted = BootGame(FixtureData("combat"));
-    if (!booted) std::fprintf(stderr, "cannot boot on the combat fixture (run from the repository root)\n");
-  }
-  return booted;
+// The combat fixture booted and the heaviest load in field play; false (the
+// run marked failed) when either is missing.
+bool SetUpHeaviest(benchmark::State& state) {
+  if (!SetUpOk(state, BootOn(FixtureData("combat")), "cannot boot on " + FixtureData("combat")))
+    return false;
+  FillHeaviestLoad();
+  return SetUpOk(state, func_state == SCENE_FIELD_PLAY && LiveShots() == SHOT_SLOTS,
+                 "the heaviest load is not in field play with every shot live");
+}
+
+// The load must still be whole after the timed loop: a figure for fewer shots
+// or another scene would be a figure for something else.
+void CheckStillHeaviest(benchmark::State& state) {
+  SetUpOk(state, func_state == SCENE_FIELD_PLAY && LiveShots() == SHOT_SLOTS,
+          "the load changed while timed (scene " + std::to_string(func_state) + ", " +
+              std::to_string(LiveShots()) + " shots)");
 }
 
 void BM_CombatFieldFrameHeaviest(benchmark::State& state) {
-  if (!Boot()) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  FillHeaviestLoad();
+  if (!SetUpHeaviest(state)) return;
   for (auto _ : state) {
     Step();
   }
+  CheckStillHeaviest(state);
   state.counters["shots"] = LiveShots();
   state.counters["enemies"] = ENEMY_SLOTS;
   state.counters["scene"] = func_state;
@@ -105,16 +110,13 @@ BENCHMARK(BM_CombatFieldFrameHeaviest)
     ->ReportAggregatesOnly(true);
 
 void BM_CombatStepsHeaviest(benchmark::State& state) {
-  if (!Boot()) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  FillHeaviestLoad();
+  if (!SetUpHeaviest(state)) return;
   for (auto _ : state) {
     UpdateEnemies();
     UpdateShots();
     CheckContacts();
   }
+  CheckStillHeaviest(state);
   state.counters["shots"] = LiveShots();
 }
 BENCHMARK(BM_CombatStepsHeaviest)
@@ -123,11 +125,7 @@ BENCHMARK(BM_CombatStepsHeaviest)
     ->ReportAggregatesOnly(true);
 
 void BM_CombatDrawHeaviest(benchmark::State& state) {
-  if (!Boot()) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  FillHeaviestLoad();
+  if (!SetUpHeaviest(state)) return;
   for (auto _ : state) {
     DrawEnemies();
     DrawShots();

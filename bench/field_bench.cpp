@@ -4,8 +4,12 @@
 //   ./build-bench/bench/hoshikuzu_bench --benchmark_filter=Field
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <string>
 
+#include "bench_setup.h"
 #include "field/field_draw.h"
 #include "field/map.h"
 #include "field/player_state.h"
@@ -14,17 +18,24 @@
 
 namespace {
 
+bool IsDir(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The test fixture's pictures with one 301 x 301 map (id 3) of open ground,
-// walls around and a wall every 16 cells, built in a scratch data folder.
+// walls around and a wall every 16 cells, built in a scratch data folder; ""
+// when the fixture cannot be copied.
 std::string BigMapData() {
   static std::string dir;
   if (!dir.empty()) return dir;
-  dir = ScratchData();
+  std::string scratch = ScratchData();
   std::string fixture = FixtureData("field");
   for (const char* sub : {"img", "level", "wav", "music"}) {
-    std::string cmd = "cp -r '" + fixture + "/" + sub + "' '" + dir + "/'";
-    if (system(cmd.c_str()) != 0) return dir;
+    std::string cmd = "cp -r '" + fixture + "/" + sub + "' '" + scratch + "/'";
+    if (system(cmd.c_str()) != 0 || !IsDir(scratch + "/" + sub)) return "";
   }
+  dir = scratch;
   std::string map;
   for (int y = 0; y < MAP_SIZE; y++) {
     for (int x = 0; x < MAP_SIZE; x++) {
@@ -41,14 +52,22 @@ std::string BigMapData() {
   return dir;
 }
 
+// Booted on the big map, the heroine alive in field play at (1200, 1200).
+bool SetUpBigMap(benchmark::State& state) {
+  std::string data = BigMapData();
+  if (!SetUpOk(state, !data.empty(), "cannot copy the fixture " + FixtureData("field")) ||
+      !SetUpOk(state, BootOn(data), "cannot boot on the big map"))
+    return false;
+  StartOnMap(3, 1200, 1200);
+  Step();
+  return SetUpOk(state, func_state == SCENE_FIELD_PLAY && GameState.hp > 0 && FieldView.map_w == 301,
+                 "not in field play on the 301 x 301 map (scene " + std::to_string(func_state) + ")");
+}
+
 // DrawMapCells + DrawPlayer + DrawStatusPanel into draw_screen, then the 2x
 // stretch and the present.
 void BM_FieldDrawAndPresent(benchmark::State& state) {
-  if (!BootGame(BigMapData())) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  StartOnMap(3, 1200, 1200);
+  if (!SetUpBigMap(state)) return;
   GameState.hp = GameState.hp_shown = 17;
   double t = 0;
   for (auto _ : state) {
@@ -71,11 +90,7 @@ BENCHMARK(BM_FieldDrawAndPresent);
 // update, pacing on the virtual clock, the present) on the 301 x 301 map,
 // the heroine running back and forth.
 void BM_FieldPlayFrame301(benchmark::State& state) {
-  if (!BootGame(BigMapData())) {
-    state.SkipWithError("boot failed");
-    return;
-  }
-  StartOnMap(3, 1200, 1200);
+  if (!SetUpBigMap(state)) return;
   HoldKey(KEY_A);
   int frame = 0;
   for (auto _ : state) {
@@ -87,6 +102,8 @@ void BM_FieldPlayFrame301(benchmark::State& state) {
     frame++;
   }
   ReleaseAllKeys();
+  SetUpOk(state, func_state == SCENE_FIELD_PLAY && GameState.hp > 0,
+          "left field play while timed (scene " + std::to_string(func_state) + ")");
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frame),
                                                        benchmark::Counter::kIsRate);
 }

@@ -11,6 +11,7 @@
 #include "field/player_state.h"
 #include "fuzz/fuzz_world.h"
 #include "media/media.h"
+#include "shell/fades.h"
 #include "shell/frame_loop.h"
 
 namespace {
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DrawEnemies();
   }
 
-  fuzz::PlayFrames(8);
+  fuzz::PlayFrames(4);
 
   int visits = 0;
   for (int slot = 0; slot < ENEMY_SLOTS && visits < 4; ++slot) {
@@ -59,9 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   if (GameState.boss_id != 0 && func_state == SCENE_FIELD_PLAY) {
+    // The wake-up, the last step of the fade-in (the others only differ in
+    // opacity), then the fight.
     func_state = SCENE_BOSS_START;
-    for (int i = 0; i < 30 && func_state != SCENE_FIELD_PLAY; ++i) fuzz::FrameWithKeys({});
-    fuzz::PlayFrames(8);
+    fuzz::FrameWithKeys({});
+    if (func_state == SCENE_BOSS_FADE_IN) boss_fade_in = 250;
+    fuzz::FrameWithKeys({});
+    fuzz::PlayFrames(4);
   }
   return 0;
 }

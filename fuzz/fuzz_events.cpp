@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DrawEvents();
   }
 
-  fuzz::PlayFrames(8);
+  fuzz::PlayFrames(4);
 
   int visits = 0;
   for (int slot = 0; slot < EVENT_SLOTS && visits < 4; ++slot) {

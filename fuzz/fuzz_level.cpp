@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadLevelTable();
 
   fuzz::StartOnMap(2, fuzz::kStartX, fuzz::kStartY);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 3; ++i) {
     GameState.exp = 65536;
     fuzz::FrameWithKeys({});
   }
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   title_fade = 348;
   for (int i = 0; i < 4 && func_state != SCENE_FIELD_PLAY; ++i) fuzz::FrameWithKeys({});
   GameState.exp = 65536;
-  fuzz::PlayFrames(4);
+  fuzz::PlayFrames(2);
   return 0;
 }

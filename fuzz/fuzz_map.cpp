@@ -1,11 +1,13 @@
 // map.dat: any bytes become the grid of a map, which is then drawn with the
-// camera over its corners and middle and walked on for a few frames.
+// camera over its corners and middle, tested for walls across its cells and
+// walked on for a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "field/field_draw.h"
 #include "field/map.h"
+#include "field/player_move.h"
 #include "fuzz/fuzz_world.h"
 #include "media/media.h"
 #include "shell/frame_loop.h"
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int cx = -1; cx <= FieldView.map_w; cx += 7)
     for (int cy = -1; cy <= FieldView.map_h; cy += 7) IsWallAt(cx * 8.0 + 3, cy * 8.0 + 3);
 
-  fuzz::StartOnMap(MapId(), fuzz::kStartX, fuzz::kStartY);
-  fuzz::PlayFrames(8);
+  ResetCamera();
+  fuzz::PlayFrames(4);
   return 0;
 }

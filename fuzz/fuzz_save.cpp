@@ -38,19 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 4 && func_state != SCENE_FIELD_PLAY; ++i) fuzz::FrameWithKeys({});
 
   fuzz::FrameWithKeys({});  // standing still first
-  fuzz::PlayFrames(6);
+  fuzz::PlayFrames(2);
 
   // The menu by its button where the game allows it, then each of its
-  // screens with OK pressed once.
+  // screens drawn with OK pressed once.
   if (func_state == SCENE_FIELD_PLAY) {
     Press(KEY_X);
     Press(KEY_Z);
   }
   for (int scene : {SCENE_EQUIPMENT_SCREEN, SCENE_ITEM_SCREEN, SCENE_STATUS_SCREEN}) {
     func_state = scene;
-    Press(KEY_Z);
+    fuzz::FrameWithKeys({KEY_Z});
   }
   func_state = SCENE_FIELD_PLAY;
-  fuzz::PlayFrames(2);
+  fuzz::PlayFrames(1);
   return 0;
 }

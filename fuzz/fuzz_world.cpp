@@ -95,6 +95,9 @@ void ResetWorld() {
   HeadlessReleaseAllKeys();
   HeadlessSetPad(0);
   HeadlessClearSoundLog();
+  // The console's lines from the previous input (its history would grow with
+  // every input that prints, and a present would draw them).
+  media::ResetConsole();
   HeadlessSetNowMillis(1000);
   media::SeedRandom(1000);  // the layer's own seeding: every input sees the same numbers
   frame_in_second = 0;
@@ -137,13 +140,13 @@ void StartOnMap(int map_id, double x, double y) {
 void FrameWithKeys(std::initializer_list<int> keys) {
   HeadlessReleaseAllKeys();
   for (int k : keys) HeadlessSetKey(k, true);
-  RunFrame();
+  StepFrame();
 }
 
 void PlayFrames(int frames) {
   static const int kWalk[4] = {KEY_DOWN, KEY_RIGHT, KEY_UP, KEY_LEFT};
   for (int i = 0; i < frames; ++i) {
-    int walk = kWalk[(i / 4) % 4];
+    int walk = kWalk[i % 4];
     if (i % 4 == 3)
       FrameWithKeys({walk, KEY_Z});
     else

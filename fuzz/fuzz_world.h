@@ -33,12 +33,15 @@ constexpr double kStartX = 26 * 8, kStartY = 24 * 8;
 // and enemies loaded, the camera set, field play.
 void StartOnMap(int map_id, double x, double y);
 
-// `frames` frames of the real loop with a fixed pattern of keys: a few steps
-// in each direction, with the OK button pressed now and then (talks, chests,
-// messages).
+// `frames` frames of the real loop with a fixed pattern of keys: a step in
+// each direction in turn, with the OK button pressed on every fourth frame
+// (talks, chests, messages).
 void PlayFrames(int frames);
 
-// One frame of the real loop with exactly these keys held.
+// One frame of the real loop with exactly these keys held. The frames of the
+// targets stop short of the stretch to the window and the present
+// (StepFrame): those read nothing any input changes and cost as much as the
+// rest of a frame.
 void FrameWithKeys(std::initializer_list<int> keys);
 
 // The map the map-file targets use: $HOSHI_FUZZ_MAP if set, else `fallback`.

@@ -18,6 +18,8 @@ struct Mp3Stream;
 // whole file); null if it is no MP3.
 Mp3Stream* Mp3Open(const char* path, int64_t& length, bool scan);
 // Reads up to `frames` frames starting at frame `pos`; returns frames read.
+// A stream that announced a new format, failed or broke its buffer gives
+// nothing more, wherever it is asked to read.
 int Mp3Read(Mp3Stream* s, int64_t pos, int16_t* out, int frames);
 void Mp3Close(Mp3Stream* s);
 

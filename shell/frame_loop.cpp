@@ -340,7 +340,7 @@ int GameStartup() {
   return 0;
 }
 
-int RunFrame() {
+int StepFrame() {
   if (ProcessMessage() != 0) return 1;
   if (ClearDrawTarget() != 0) return 1;
   UpdateKeyCounts();
@@ -355,7 +355,11 @@ int RunFrame() {
   RunScene();
   UpdateAudio();
   PaceFrame();
-  if (key_count[KEY_ESCAPE] == 1) return 1;
+  return key_count[KEY_ESCAPE] == 1 ? 1 : 0;
+}
+
+int RunFrame() {
+  if (StepFrame() != 0) return 1;
   SetDrawTarget(-2);
   DrawImageStretched(0, 0, 640, 480, draw_screen, 0);
   PresentScreen();

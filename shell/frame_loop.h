@@ -58,6 +58,10 @@ const char* SceneName(int code);
 int GameStartup();
 // One frame of the loop. Returns 0 to go on, 1 when the loop must end.
 int RunFrame();
+// The frame up to its picture: input, the scene drawn into draw_screen, audio
+// and pacing, without the stretch to the window and the present (RunFrame is
+// this, then those).
+int StepFrame();
 // Start-up, the loop, MediaEnd. Returns the exit code.
 int GameMain();
 

@@ -155,6 +155,64 @@ TEST_F(MediaSoundTest, Mp3DecodesGaplesslyAndLoopsExactly) {
   for (int i = 0; i < 100; ++i) ASSERT_NEAR(two[i], 2 * pass[2557 + 500 + i], 1) << i;
 }
 
+// Damaged music: a stream that changes format part-way. Each file is a 44.1 kHz
+// stereo MP3 with a 48 kHz mono stream stuck on behind it (sox and lame, then
+// cat); tone.mp3's first part announces its length in an Info frame, plain's
+// does not. The damaged file must sound exactly like its first part alone:
+// the same frames, the same end, the same loops, and no loop point past it.
+TEST_F(MediaSoundTest, Mp3ThatChangesFormatEndsAtTheChange) {
+  struct Case {
+    const char* damaged;
+    const char* first_part;
+  } cases[] = {
+      {"tone_48k_tail.mp3", "tone.mp3"},
+      {"plain_48k_tail.mp3", "plain.mp3"},
+  };
+  auto path = [](const char* name) { return std::string(HOSHI_FIXTURES_DIR "/media/") + name; };
+  // Mixes while it plays (and a little after); what was heard.
+  auto heard = [](SoundHandle h, int mode) {
+    std::vector<int> all;
+    EXPECT_EQ(PlaySound(h, mode, 1), 0);
+    for (int i = 0; i < 200 && IsSoundPlaying(h) == 1; ++i) {
+      std::vector<int> part = Mix(441);
+      all.insert(all.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(IsSoundPlaying(h), mode == 3 ? 1 : 0);
+    StopSound(h);
+    return all;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    SoundHandle bad = LoadSound(path(c.damaged).c_str(), 3, -1);
+    SoundHandle good = LoadSound(path(c.first_part).c_str(), 3, -1);
+    ASSERT_GT(bad, 0);
+    ASSERT_GT(good, 0);
+
+    std::vector<int> want = heard(good, 1);
+    int peak = 0;
+    for (int v : want) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 8000);
+    std::vector<int> got = heard(bad, 1);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << "frame " << i;
+
+    int last_ms = 0;  // the last loop point inside the first part
+    while (SetSoundLoopMillis(last_ms + 1, good) == 0) ++last_ms;
+    EXPECT_EQ(SetSoundLoopMillis(last_ms + 1, bad), -1);
+    ASSERT_EQ(SetSoundLoopMillis(last_ms, bad), 0);
+
+    // Looped from 58 ms: 200 x 441 frames cover several passes.
+    ASSERT_EQ(SetSoundLoopMillis(58, good), 0);
+    ASSERT_EQ(SetSoundLoopMillis(58, bad), 0);
+    want = heard(good, 3);
+    got = heard(bad, 3);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << "frame " << i;
+    DeleteSound(bad, 0);
+    DeleteSound(good, 0);
+  }
+}
+
 TEST_F(MediaSoundTest, FormatsAndBadFiles) {
   auto tone = [](int i) { return (i % 50) * 400 - 10000; };
   struct { const char* name; int channels, bits, rate; } good[] = {

@@ -931,8 +931,8 @@ bool Gate402(int slot) {
   const int p = P();
   switch (slot) {
     case 1:
-      Line("↑北の荒れ地");
-      Line("がけ崩れのため、この先通れない。");
+      Line("↑森の小道");
+      Line("この先、門の向こうの地。");
       return true;
     case 2:
       Gatekeeper();

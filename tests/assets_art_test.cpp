@@ -144,7 +144,7 @@ std::vector<Sheet> AllSheets() {
     else if (n == 2 || n == 3) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the rock, the cave door
     else if (in(n, {27, 28, 29, 30})) s.push_back({f, 1, 1, 24, 16, true, 0, 0});  // temple, trial cave doors
     else if (n == 25) s.push_back({f, 1, 1, 16, 24, true, 0, 0});  // the keeper with his barrier
-    else if (n == 26) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the gate of 402
+    else if (in(n, {26, 35, 46})) s.push_back({f, 1, 1, 32, 16, true, 0, 0});  // the gate of 402, 411's doors
     else s.push_back({f, 1, 1, 16, 16, true, 0, 0});
   }
   for (int n = 0; n <= 61; ++n) {
@@ -202,6 +202,8 @@ TEST(AssetsArtTest, ObstaclesCoverTheirWholeBoxes) {
                {28, 24, 16},
                {25, 16, 24},  // the keeper across the pass of map 22
                {26, 32, 16},  // the gate of 402
+               {35, 32, 16},  // the tower door and the code door of 411
+               {46, 32, 16},
                {29, 24, 16},  // the trial cave's doors of 605 and 608
                {30, 24, 16}};
   for (const Case& c : cases) {

@@ -30,7 +30,9 @@ const int kWorldMaps[] = {
     18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534,
     // the long road, the second village, the gate, the first village at
     // night and the trial cave
-    22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610};
+    22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610,
+    // the far side: the hidden shop, the approach to the towers, the code door
+    261, 81, 411};
 
 // Warp targets that a fix-up writes (not in any file): map 20's slot 1 leads
 // to map 21 once the compass is owned.
@@ -366,6 +368,12 @@ TEST(WorldData, ObstaclesCloseTheWay) {
       {"the trial cave's silver door", 605, {19, 21}, 3, 1},
       {"the trial cave's gold door", 608, {19, 21}, 2, 1},
       {"boss 9's strip", 609, {34, 62}, 2, 1},
+      {"the gate before the way north", 402, {21, 49}, 3, 7},
+      {"the approach's entrance strip before the memo", 81, {19, 37}, 2, 1},
+      {"the approach's entrance strip before the code door's hall", 81, {19, 37}, 2, 4},
+      {"the code door before the tower door", 411, {17, 25}, 2, 3},
+      {"the code door and the tower door before the towers", 411, {17, 25}, 2, 1, 3},
+      {"the tower door", 411, {17, 25}, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

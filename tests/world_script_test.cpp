@@ -36,7 +36,7 @@ void Fresh() {
 
 bool RunCase(int map, int slot) {
   BeginMessage();
-  return RunHomeScript(map, slot) || RunHumanScript(map, slot);
+  return RunHomeScript(map, slot) || RunHumanScript(map, slot) || RunFarScript(map, slot);
 }
 
 std::string LineAt(int i) { return MessageBuffer.lines[i]; }
@@ -146,6 +146,20 @@ TEST(WorldScript, MainChainSteps) {
        nullptr, 9999, 171, [] { return EventTable[3].active == 0; }},
       {"the gate shuts behind her", 402, 4, at(171), -1, 0, "後ろの方で何か音がした", 9999, 200,
        [] { return EventTable[3].active == 1 && EventTable[4].active == 0; }},
+      {"the merchant's first talk", 261, 3, at(200), 36, -1, nullptr, 9999, 200,
+       [] { return Flag(108) == 1; }},
+      {"the last look back at the gate", 261, 7, at(200), 4, -1, nullptr, 9999, 201,
+       [] { return EventTable[7].active == 0; }},
+      {"the approach's entrance", 81, 2, at(201), 4, -1, nullptr, 9999, 202,
+       [] { return EventTable[2].active == 0; }},
+      {"the memo", 81, 1, at(202), 0, 0, "【暗証番号メモ】を手に入れた", 0, 230,
+       [] { return GameState.item_owned[25] == 1 && GameState.item_owned[26] == 0 && EventTable[1].active == 0; }},
+      {"the true memo after the past", 81, 1, [] { progress() = 202; Flag(109) = 1; }, 9, 9,
+       "真の【暗証番号メモ】を手に入れた", 9, 230,
+       [] {
+         return LineAt(0) == "【暗証番号メモ】を手に入れた" && GameState.item_owned[25] == 0 &&
+                GameState.item_owned[26] == 1 && EventTable[1].active == 0;
+       }},
   };
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +243,7 @@ TEST(WorldScript, PickUpsGiveOnce) {
       {24, 1, &g.item_owned[12], 99, 135},    {602, 2, &g.accessory_owned[6], 99, 151},
       {604, 2, &g.item_owned[15], 99, 151},   {605, 2, &g.clothes_owned[6], 99, 151},
       {606, 2, &g.weapon_owned[6], 99, 151},  {607, 1, &g.item_owned[16], 99, 151},
-      {610, 1, &g.item_owned[17], 99, 151},
+      {610, 1, &g.item_owned[17], 99, 151},  {81, 3, &g.item_owned[35], 99, 202},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("map " + std::to_string(c.map) + " slot " + std::to_string(c.slot));
@@ -284,9 +298,10 @@ TEST(WorldScript, EveryMessageFitsTheWindow) {
   const int maps[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
                       104, 106, 109, 114, 118, 119, 124, 125, 126,
                       18, 20, 21, 201, 301, 501, 503, 512, 513, 522, 531, 532, 534,
-                      22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610};
+                      22, 23, 24, 211, 251, 302, 311, 402, 601, 602, 604, 605, 606, 607, 608, 609, 610,
+                      261, 81, 411};
   const int stages[] = {0, 1, 2, 3, 4, 5, 6, 100, 101, 130, 131, 132, 133, 134, 135, 136, 150, 151, 160,
-                        170, 171, 200, 231};
+                        170, 171, 200, 201, 202, 230, 231};
   int cases_seen = 0;
   for (int map : maps) {
     for (int slot = 0; slot < EVENT_SLOTS; ++slot) {
@@ -427,5 +442,90 @@ TEST(WorldScript, TheGateSendsEachBranchItsOwnWay) {
     ASSERT_TRUE(RunCase(302, 1));
     EXPECT_EQ(progress(), p);
     EXPECT_EQ(GameState.item_owned[18], 0);
+  }
+}
+
+// The hidden shop: the goods wait for the merchant's talk, cost 10000 G each
+// and go once bought; his price list names what is left.
+TEST(WorldScript, TheHiddenShopSellsEachGoodOnce) {
+  Fresh();
+  progress() = 200;
+  GameState.gold = 25000;
+  for (int slot : {4, 5, 6}) {
+    ASSERT_TRUE(RunCase(261, slot));
+    EXPECT_EQ(LineAt(0), "rir「下にいる人の物かな？」");
+  }
+  EXPECT_EQ(GameState.gold, 25000);
+  ASSERT_TRUE(RunCase(261, 3));
+  EXPECT_EQ(MessageBuffer.last_line, 36);
+  ASSERT_TRUE(RunCase(261, 3));
+  EXPECT_EQ(MessageBuffer.last_line, 2);
+  EXPECT_EQ(LineAt(0), "実戦用ナイフ：10000G");
+  EXPECT_EQ(LineAt(1), "ライトプレート：10000G");
+  EXPECT_EQ(LineAt(2), "髪飾り：10000G");
+
+  ASSERT_TRUE(RunCase(261, 5));
+  EXPECT_EQ(LineAt(0), "【ライトプレート】を購入した");
+  EXPECT_EQ(MessageBuffer.sound_id, 99);
+  EXPECT_EQ(GameState.clothes_owned[4], 1);
+  EXPECT_EQ(EventTable[5].active, 0);
+  ASSERT_TRUE(RunCase(261, 4));
+  EXPECT_EQ(LineAt(0), "【実戦用ナイフ】を購入した");
+  EXPECT_EQ(GameState.weapon_owned[4], 1);
+  EXPECT_EQ(GameState.gold, 5000);
+  ASSERT_TRUE(RunCase(261, 6));
+  EXPECT_EQ(LineAt(0), "商人「GOLDが足りないよ」");
+  EXPECT_EQ(GameState.accessory_owned[4], 0);
+  EXPECT_EQ(EventTable[6].active, 1);
+  EXPECT_EQ(GameState.gold, 5000);
+  ASSERT_TRUE(RunCase(261, 3));
+  EXPECT_EQ(MessageBuffer.last_line, 0);
+  EXPECT_EQ(LineAt(0), "髪飾り：10000G");
+
+  GameState.gold = 10000;
+  ASSERT_TRUE(RunCase(261, 6));
+  EXPECT_EQ(GameState.accessory_owned[4], 1);
+  EXPECT_EQ(GameState.gold, 0);
+  ASSERT_TRUE(RunCase(261, 3));
+  EXPECT_EQ(MessageBuffer.last_line, 0);
+  EXPECT_EQ(LineAt(0), "商人「もう売るものは無いな。」");
+}
+
+// The code door: shut without a memo; with one, 11 lines, sound 16 on the
+// last (the window's hook takes the door away), progress 231; the true memo
+// with the statue of the trial turns the way beyond to tower 2.
+TEST(WorldScript, TheCodeDoorOpensWithTheMemo) {
+  Fresh();
+  progress() = 230;
+  ASSERT_TRUE(RunCase(411, 2));
+  EXPECT_EQ(progress(), 230);
+  EXPECT_EQ(MessageBuffer.sound_id, 9999);
+
+  const struct {
+    const char* name;
+    int memo;
+    bool statue;
+    int last_line;
+    int warp_to;
+  } cases[] = {
+      {"the memo", 25, false, 10, 411},
+      {"the memo with the statue", 25, true, 10, 411},
+      {"the true memo without the statue", 26, false, 10, 411},
+      {"the true memo with the statue", 26, true, 13, 801},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    progress() = 230;
+    EventTable[1].dest_map = 411;
+    GameState.item_owned[c.memo] = 1;
+    if (c.statue) GameState.item_owned[17] = 1;
+    ASSERT_TRUE(RunCase(411, 2));
+    EXPECT_EQ(MessageBuffer.last_line, c.last_line);
+    EXPECT_EQ(LineAt(0), "rirは【暗証番号メモ】を取り出し、");
+    EXPECT_EQ(MessageBuffer.sound_line, 10);
+    EXPECT_EQ(MessageBuffer.sound_id, 16);
+    EXPECT_EQ(progress(), 231);
+    EXPECT_EQ(EventTable[1].dest_map, c.warp_to);
   }
 }

@@ -393,10 +393,11 @@ void MakeCharacters(Context& ctx) {
         case 30: c = Door(Rgb(100, 60, 50), Rgb(236, 196, 80), Rgb(160, 110, 30), true, 24); break;
         case 31: c = Orb(Rgb(220, 50, 60)); break;
         case 33: c = Gate(Rgb(130, 120, 110), Rgb(130, 120, 110)); break;
-        case 35: c = Door(Rgb(60, 50, 70), Rgb(90, 70, 110), Rgb(200, 180, 90), true); break;
+        // the tower door and the code door close the corridor of 411, four cells wide
+        case 35: c = Door(Rgb(60, 50, 70), Rgb(90, 70, 110), Rgb(200, 180, 90), true, 32, 16); break;
         case 37: c = Chest(Rgb(200, 170, 80), Rgb(240, 240, 250), Rgb(220, 60, 80)); break;
         case 39: c = Barrier(Rgb(60, 160, 220), 16, false); break;
-        case 46: c = Door(Rgb(90, 90, 100), Rgb(130, 140, 150), Rgb(80, 220, 120), false); break;
+        case 46: c = Door(Rgb(90, 90, 100), Rgb(130, 140, 150), Rgb(80, 220, 120), false, 32, 16); break;
         case 53: c = Pendant(); break;
         case 54: case 55: case 56: c = GoodsStand(n - 54); break;
         case 57: case 58: case 59: case 60: case 61: case 62: case 63: case 64: case 65:

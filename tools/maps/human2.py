@@ -295,19 +295,19 @@ def gate402():
     m.rect(20, 26, 23, 29, '=')
     m.rect(20, 14, 23, 25, '=')
     m.rect(8, 4, 35, 13, ',')
-    m.rect(20, 4, 23, 13, '=')
-    m.rect(20, 2, 23, 3, 'o')                   # the rockslide on the way north
+    m.rect(20, 1, 23, 13, '=')                  # the way north to the hidden shop
     m.rect(6, 26, 19, 29, 'w')
     m.rect(24, 26, 37, 29, 'w')
     for x in (8, 14, 29, 35):
         m.rect(x, 32, x, 33, 'p')
     m.warp('south to the second village (map 211)', 19, 54, 6, 1, 211, 31, 5)  # slot 0
-    m.thing('signpost at the rockslide', 1, 25, 5)                            # slot 1
+    m.thing('signpost on the way north', 1, 25, 5)                            # slot 1
     m.person('the gatekeeper (門番)', 38, 25, 31, d=2)                        # slot 2
     m.thing('the gate', 26, 20, 28, hit=(0, 0, 32, 16), size=(32, 16))        # slot 3
     m.strip('beyond the gate: the gate shuts behind her', 20, 22, 4, 2)       # slot 4
     m.thing('notice at the gate', 1, 16, 36)                                  # slot 5
     m.person('soldier of the gate', 38, 10, 40, d=3)                          # slot 6
+    m.warp('north to the hidden shop (map 261)', 20, 1, 4, 1, 261, 19, 33)   # slot 7
     return m
 
 

@@ -753,3 +753,22 @@ TEST(WorldData, TheVillageAtNightKeepsEveryWayOut) {
   for (const route::Place& a : ArrivalsOn(201))
     EXPECT_TRUE(route::Standable(night.grid, a, EventBoxes(night))) << "(" << a.cx << ", " << a.cy << ")";
 }
+
+// Beyond the gate of 402 there is no way round it: the only warp from the
+// rest of the world into the far side is 402's way north, which lies north
+// of the gate (from 402's south entrance it cannot be reached while the gate
+// is shut), and the far side leads back nowhere but to 402's yard.
+TEST(WorldData, TheFarSideIsReachedOnlyThroughTheGate) {
+  const std::set<int> far = {261, 81, 411};
+  for (const auto& [id, m] : AllMaps()) {
+    for (size_t slot = 0; slot < m.events.size(); ++slot) {
+      const auto& e = m.events[slot];
+      if (e[15] != 1 && e[15] != 3) continue;
+      const bool from_far = far.count(id) > 0, to_far = far.count(e[16]) > 0;
+      if (to_far && !from_far) EXPECT_TRUE(id == 402 && slot == 7) << Where(id, slot) << " leads round the gate";
+      if (from_far && !to_far) EXPECT_EQ(e[16], 402) << Where(id, slot) << " leads out of the far side";
+    }
+  }
+  const MapData& gate = AllMaps().at(402);
+  EXPECT_TRUE(route::FindPathToTouch(gate.grid, {21, 49}, EventBox(gate.events[7]), {EventBox(gate.events[3])}).empty());
+}

@@ -85,6 +85,12 @@ void ResetFonts();
 void ResetSounds();
 void SeedRandom(uint32_t seed);
 
+// How many of each kind the layer holds now (the headless host's counts).
+size_t LiveImages();
+size_t LiveSounds();
+size_t LiveFonts();
+size_t OpenDataFiles();
+
 // Start and end shared by both hosts.
 void CoreInit();
 void CoreEnd();

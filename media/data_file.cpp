@@ -34,6 +34,11 @@ void ResetDataFiles() {
   g_files.clear();
 }
 
+size_t OpenDataFiles() {
+  MEDIA_LOCK;
+  return g_files.size();
+}
+
 }  // namespace media
 
 using namespace media;

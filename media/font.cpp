@@ -290,6 +290,11 @@ int DrawText(int x, int y, const char* text, uint32_t color, Font& f, uint32_t e
 
 void ResetFonts() { g_fonts.clear(); }
 
+size_t LiveFonts() {
+  MEDIA_LOCK;
+  return g_fonts.size();
+}
+
 int DrawConsoleText(int x, int y, const char* sjis, uint32_t color, uint32_t edge_color) {
   MEDIA_LOCK;
   if (!g_console) g_console = OpenFont(kConsoleFamily, 16, 4, 1, 1, 0);

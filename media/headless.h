@@ -57,5 +57,13 @@ void HeadlessMixInto(int16_t* out, int frames);
 // The layer's own log lines (what it would write to Log.txt), oldest first.
 const std::vector<std::string>& HeadlessLayerLog();
 
+// What the layer holds now: pictures (cells and drawables included), sounds,
+// fonts and data files open for reading. Long runs check that play never piles
+// them up.
+struct HeadlessLiveCounts {
+  size_t images, sounds, fonts, files;
+};
+HeadlessLiveCounts HeadlessLiveHandles();
+
 // The title given to SetWindowTitle (Shift-JIS, as passed).
 const std::string& HeadlessWindowTitle();

@@ -185,6 +185,10 @@ const std::vector<std::string>& HeadlessConsoleLog() { return ConsoleHistory(); 
 const std::vector<std::string>& HeadlessLayerLog() { return LogLines(); }
 const std::string& HeadlessWindowTitle() { return g_title; }
 
+HeadlessLiveCounts HeadlessLiveHandles() {
+  return HeadlessLiveCounts{LiveImages(), LiveSounds(), LiveFonts(), OpenDataFiles()};
+}
+
 void HeadlessMixInto(int16_t* out, int frames) {
   MEDIA_LOCK;
   if (out && frames > 0) MixAudio(out, frames);

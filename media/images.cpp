@@ -77,6 +77,13 @@ void ResetImages() {
   std::fill(g_back.pix->data.begin(), g_back.pix->data.end(), 0xFF000000u);
 }
 
+size_t LiveImages() {
+  MEDIA_LOCK;
+  size_t n = 0;
+  for (const auto& img : g_images) n += img != nullptr;
+  return n;
+}
+
 }  // namespace media
 
 using namespace media;

@@ -120,6 +120,11 @@ void ResetSounds() {
   g_sounds.clear();
 }
 
+size_t LiveSounds() {
+  MEDIA_LOCK;
+  return g_sounds.size();
+}
+
 void MixAudio(int16_t* out, int frames) {
   MixGuard g;
   if (!out) {

@@ -150,8 +150,11 @@ bool BootGame(const std::string& data_dir) {
   g_dir = MakeTempDir("hoshikuzu");
   if (g_dir.empty()) return false;
   if (symlink(target.c_str(), (g_dir + "/data").c_str()) != 0) return false;
-  if (chdir(g_dir.c_str()) != 0) return false;
+  return RelaunchGame();
+}
 
+bool RelaunchGame() {
+  if (g_dir.empty() || chdir(g_dir.c_str()) != 0) return false;
   HeadlessReset();
   // A machine's clock is never 0 at start (and the layer seeds its random
   // numbers from it).

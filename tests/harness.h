@@ -47,6 +47,11 @@ const std::string& GameDir();
 // the title was not reached within 100 frames.
 bool BootGame(const std::string& data_dir);
 
+// The program started again in the folder of the current boot, as a player
+// starts it again after quitting: savedata.sav stays, everything else is as
+// at program start. Then as BootGame.
+bool RelaunchGame();
+
 // One frame of the real loop. False once the loop has ended (Escape, window
 // closed); later calls do nothing.
 bool Step();

@@ -48,6 +48,43 @@ TEST_F(MediaMiscTest, AtMost512DataFilesOpen) {
   EXPECT_EQ(ReadDataFileChar(h), -1);
 }
 
+// What the layer holds, as long runs count it: each kind goes up with what is
+// made and down with what is released, and MediaEnd lets go of everything.
+TEST_F(MediaMiscTest, LiveHandlesCountWhatTheLayerHolds) {
+  auto counts = [] {
+    HeadlessLiveCounts c = HeadlessLiveHandles();
+    return std::vector<size_t>{c.images, c.sounds, c.fonts, c.files};
+  };
+  const std::vector<size_t> start = counts();
+  auto plus = [&](size_t images, size_t sounds, size_t fonts, size_t files) {
+    return std::vector<size_t>{start[0] + images, start[1] + sounds, start[2] + fonts,
+                               start[3] + files};
+  };
+  GraphHandle drawable = CreateDrawable(8, 8, 0);
+  EXPECT_EQ(counts(), plus(1, 0, 0, 0));
+  std::string png = WritePng("cells.png", 16, 8, std::vector<uint32_t>(16 * 8, 0xFF336699u), false);
+  GraphHandle cells[2] = {-1, -1};
+  ASSERT_EQ(LoadImageCells(png.c_str(), 2, 2, 1, 8, 8, cells, 0), 0);
+  EXPECT_EQ(counts(), plus(3, 0, 0, 0));
+  DeleteImage(cells[0]);
+  DeleteImage(drawable);
+  EXPECT_EQ(counts(), plus(1, 0, 0, 0));
+  std::string wav = std::string("RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\x04\0\0\0\x10\0\x20\0", 48);
+  SoundHandle sound = LoadSound(WriteBytes("s.wav", wav).c_str(), 3, -1);
+  ASSERT_GT(sound, 0);
+  FontHandle font = CreateFontToHandle("HGP\x83\x53\x83\x56\x83\x62\x83\x4e" "E", 12, 2, 3, -1, -1, 0, -1, -1);
+  ASSERT_GT(font, 0);
+  int file = OpenDataFile(WriteBytes("d.txt", "x").c_str());
+  ASSERT_GT(file, 0);
+  EXPECT_EQ(counts(), plus(1, 1, 1, 1));
+  CloseDataFile(file);
+  DeleteSound(sound, 0);
+  EXPECT_EQ(counts(), plus(1, 0, 1, 0));
+  MediaEnd();
+  MediaInit();
+  EXPECT_EQ(counts(), (std::vector<size_t>{0, 0, 0, 0}));
+}
+
 TEST_F(MediaMiscTest, GeneratorReferenceSequenceForDefaultSeed) {
   media::UnseedRandom();
   const uint32_t want[] = {3510405877u, 4290933890u, 2191955339u, 564929546u,

@@ -17,18 +17,6 @@ namespace {
 
 int P() { return progress(); }
 
-template <size_t N>
-void Say(const char* const (&lines)[N]) {
-  for (const char* line : lines) {
-    if (std::strcmp(line, "stop") == 0)
-      Page();
-    else
-      Line(line);
-  }
-}
-
-bool Has(ThingClass cls, int index) { return Owned(cls, index) > 0; }
-
 // ---- the head of the first village (map 301, slot 1) ----------------------------------
 
 const char* const kHeadKey[] = {

@@ -7,7 +7,9 @@
 // one entry point that returns true when it has a case for (map, slot).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 void RunStoryScript(int slot, int map_id);
 void ApplyEventFixups(int map_id);
@@ -32,6 +34,19 @@ enum ThingClass { THING_WEAPON, THING_CLOTHES, THING_ACCESSORY, THING_ITEM };
 
 // Owned flag of a thing (a reference into GameState).
 int32_t& Owned(ThingClass cls, int index);
+
+// Shorthands of the region scripts: a table of lines in which "stop" stands
+// for a page mark, and whether a thing is owned.
+template <size_t N>
+void Say(const char* const (&lines)[N]) {
+  for (const char* line : lines) {
+    if (std::strcmp(line, "stop") == 0)
+      Page();
+    else
+      Line(line);
+  }
+}
+inline bool Has(ThingClass cls, int index) { return Owned(cls, index) > 0; }
 const char* ThingName(ThingClass cls, int index);
 
 // Sets the owned flag, writes "【name】を手に入れた" and plays the jingle at
